@@ -23,6 +23,8 @@ public:
     virtual void DrawParam(int type, double gain, double x, float freq, double q, Colour colour) = 0;
     virtual void DrawCurveFill(int type, const double* curve, int count) = 0;
     virtual void SetCurveDisplay(bool on) = 0;
+    // Copies the finished curve page to the screen; callers end a batch of changes with it.
+    virtual void UpdateCurvePage() = 0;
 };
 
 }  // namespace kt58

@@ -1,0 +1,4 @@
+kt58_add_test(kt58_curves_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/reference_curves_test.cpp
+    LIBS kt58_curves)
