@@ -46,38 +46,49 @@ Fold FoldOf(int type, double gain)
 using Response = FilterSection::Response;
 using Coefficients = FilterSection::Coefficients;
 
-// A = 1 + a1 e^-jw + a2 e^-2jw and B = b0 + b1 e^-jw + b2 e^-2jw, term by term.
-struct Terms {
-    double reA, imA, reB, imB;
-};
-
-inline Terms TermsAt(const Coefficients& c, const ResponseGrid::Point& p)
-{
-    return {1.0 + c.a1 * p.cos1 + c.a2 * p.cos2, c.a1 * p.sin1 + c.a2 * p.sin2,
-            c.b0 + c.b1 * p.cos1 + c.b2 * p.cos2, c.b1 * p.sin1 + c.b2 * p.sin2};
-}
+// Each point in two passes: first A = 1 + a1 e^-jw + a2 e^-2jw and B = b0 + b1 e^-jw +
+// b2 e^-2jw, summed term by term, and what the response takes of them (a loop the compiler
+// runs in vector registers), then the logarithm or arctangent of each point.
 
 void EvaluateMagnitude(const Coefficients& c, Response& out)
 {
-    const auto& points = ResponseGrid::Get().Points();
+    const ResponseGrid& grid = ResponseGrid::Get();
+    const double* __restrict cos1 = grid.Cos1().data();
+    const double* __restrict sin1 = grid.Sin1().data();
+    const double* __restrict cos2 = grid.Cos2().data();
+    const double* __restrict sin2 = grid.Sin2().data();
+    double* __restrict ratio = out.data();
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const Terms t = TermsAt(c, points[i]);
-        const double a = std::sqrt(t.reA * t.reA + t.imA * t.imA);
-        const double b = std::sqrt(t.reB * t.reB + t.imB * t.imB);
-        out[i] = -20.0 * std::log10(a / b);
+        const double reA = 1.0 + c.a1 * cos1[i] + c.a2 * cos2[i];
+        const double imA = c.a1 * sin1[i] + c.a2 * sin2[i];
+        const double reB = c.b0 + c.b1 * cos1[i] + c.b2 * cos2[i];
+        const double imB = c.b1 * sin1[i] + c.b2 * sin2[i];
+        ratio[i] = std::sqrt(reA * reA + imA * imA) / std::sqrt(reB * reB + imB * imB);  // |A| / |B|
     }
+    for (double& r : out) r = -20.0 * std::log10(r);
 }
 
 template <Fold fold>
 void EvaluatePhase(const Coefficients& c, double freq, Response& out)
 {
-    const auto& points = ResponseGrid::Get().Points();
-    const auto& pointFreq = ResponseGrid::Get().AngleFrequencies();
+    const ResponseGrid& grid = ResponseGrid::Get();
+    const double* __restrict cos1 = grid.Cos1().data();
+    const double* __restrict sin1 = grid.Sin1().data();
+    const double* __restrict cos2 = grid.Cos2().data();
+    const double* __restrict sin2 = grid.Sin2().data();
+    double* __restrict quotient = out.data();
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const Terms t = TermsAt(c, points[i]);
-        const double n = t.imA * t.reB - t.reA * t.imB;
-        const double m = t.reA * t.reB + t.imA * t.imB;
-        double r = -std::atan(n / m) * RadiansToPhase;
+        const double reA = 1.0 + c.a1 * cos1[i] + c.a2 * cos2[i];
+        const double imA = c.a1 * sin1[i] + c.a2 * sin2[i];
+        const double reB = c.b0 + c.b1 * cos1[i] + c.b2 * cos2[i];
+        const double imB = c.b1 * sin1[i] + c.b2 * sin2[i];
+        const double n = imA * reB - reA * imB;
+        const double m = reA * reB + imA * imB;
+        quotient[i] = n / m;
+    }
+    const auto& pointFreq = grid.AngleFrequencies();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double r = -std::atan(out[i]) * RadiansToPhase;
         if constexpr (fold == Fold::RaiseNegative) {
             if (r < 0) r += sd::PhaseHalfTurn;
         } else if constexpr (fold == Fold::LowerPositive) {
@@ -120,6 +131,22 @@ void FilterSection::Store(const Parameters& next)
     params = next;
     if (computed && params == computedWith) return;
     Calculate();
+}
+
+void FilterSection::SetLike(const FilterSection& twin)
+{
+    if (!twin.computed) {
+        Store(twin.params);
+        return;
+    }
+    params = twin.params;
+    if (computed && computedWith == twin.computedWith) return;
+    computedWith = twin.computedWith;
+    coeffs = twin.coeffs;
+    flat = twin.flat;
+    resp = twin.resp;
+    computed = true;
+    ++revision;
 }
 
 void FilterSection::Calculate()

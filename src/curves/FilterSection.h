@@ -72,6 +72,10 @@ public:
     // caller then writes itself (a crossover result, a total).
     void SetParametersOnly(double gain, double freq, double q, int type, float c1, float c2);
 
+    // Takes the parameters and the response of a section that was computed from its own
+    // parameters, instead of computing the same response again.
+    void SetLike(const FilterSection& twin);
+
     // Write access to the response; it no longer counts as computed from the parameters.
     Response& EditResponse();
     void AssignResponse(const Response& values);

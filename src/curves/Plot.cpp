@@ -15,6 +15,26 @@ constexpr int LowPassPartsBase = Plot::SectionCount;  // the low-pass parts foll
 
 bool ValidSlot(int k) { return k >= 0 && k < Plot::SectionCount; }
 
+// total = the sum of the sections in the order given, point by point. A flat section adds
+// exactly 0, so it is left out.
+template <typename Sections>
+void Sum(FilterSection::Response& total, const Sections& sections)
+{
+    bool started = false;
+    for (const FilterSection* section : sections) {
+        if (section->IsFlat()) continue;
+        if (!started) {
+            total = section->Resp();
+            started = true;
+            continue;
+        }
+        double* __restrict out = total.data();
+        const double* __restrict add = section->Resp().data();
+        for (std::size_t i = 0; i < total.size(); ++i) out[i] += add[i];
+    }
+    if (!started) total.fill(0.0);
+}
+
 }  // namespace
 
 Plot::Plot(PlotView* view) : view(view), sections(SectionCount + PartCount)
@@ -44,20 +64,10 @@ void Plot::SetPhaseMode(std::uint8_t mode)
 
 void Plot::DrawSum(int viewIndex)
 {
+    std::array<const FilterSection*, TotalSlot> summed;
+    for (int k = 0; k < TotalSlot; ++k) summed[std::size_t(k)] = &sections[std::size_t(k)];
     FilterSection::Response& total = sections[TotalSlot].EditResponse();
-    bool started = false;
-    for (int k = 0; k < TotalSlot; ++k) {
-        const FilterSection& section = sections[std::size_t(k)];
-        if (section.IsFlat()) continue;  // adds exactly 0
-        const FilterSection::Response& resp = section.Resp();
-        if (!started) {
-            total = resp;
-            started = true;
-        } else {
-            for (std::size_t i = 0; i < total.size(); ++i) total[i] += resp[i];
-        }
-    }
-    if (!started) total.fill(0.0);
+    Sum(total, summed);
 
     if (phaseMode != 0) {
         // Two corrections at most: totals beyond +-90 (units) stay outside +-18.
@@ -158,12 +168,16 @@ void Plot::ComputeCrossover(bool highPass, int slopeIndex, double freq)
     Factor last;
     for (int j = 0; j < PartCount; ++j) {
         const Factor& f = factors[std::size_t(j)];
+        FilterSection& part = Part(highPass, j);
         if (f.type == FilterSection::Flat) {
-            Part(highPass, j).SetEx(0, 1000, 0.05, FilterSection::Flat, 0, 0);
-        } else {
-            Part(highPass, j).SetEx(0, freq, 0.05, f.type, f.c1, f.c2);
-            last = f;
+            part.SetEx(0, 1000, 0.05, FilterSection::Flat, 0, 0);
+            continue;
         }
+        if (j > 0 && f == factors[std::size_t(j - 1)])
+            part.SetLike(Part(highPass, j - 1));  // Linkwitz-Riley: every factor twice
+        else
+            part.SetEx(0, freq, 0.05, f.type, f.c1, f.c2);
+        last = f;
     }
 
     if (row == 0) {
@@ -179,20 +193,9 @@ void Plot::ComputeCrossover(bool highPass, int slopeIndex, double freq)
         // Same parts and a result nobody wrote since: the sum is already there.
         if (!(now == known)) {
             // In dB the parts multiply; in phase mode their phases add, without wrapping.
-            FilterSection::Response& sum = result.EditResponse();
-            bool started = false;
-            for (int j = 0; j < PartCount; ++j) {
-                const FilterSection& part = Part(highPass, j);
-                if (part.IsFlat()) continue;
-                if (!started) {
-                    sum = part.Resp();
-                    started = true;
-                } else {
-                    const FilterSection::Response& resp = part.Resp();
-                    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += resp[i];
-                }
-            }
-            if (!started) sum.fill(0.0);
+            std::array<const FilterSection*, PartCount> parts;
+            for (int j = 0; j < PartCount; ++j) parts[std::size_t(j)] = &Part(highPass, j);
+            Sum(result.EditResponse(), parts);
             now.resultRevision = result.Revision();
             known = now;
         }

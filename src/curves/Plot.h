@@ -60,6 +60,7 @@ private:
     struct Factor {
         int type = FilterSection::Flat;
         float c1 = 0, c2 = 0;
+        friend bool operator==(const Factor&, const Factor&) = default;
     };
     struct CrossoverState {
         int row = -1;

@@ -9,8 +9,12 @@ ResponseGrid::ResponseGrid()
 {
     for (int i = 0; i < PointCount; ++i) {
         const double w = std::numbers::pi * Frequency(i) / TopFrequency;
-        points[std::size_t(i)] = {std::cos(-w), std::sin(-w), std::cos(-2.0 * w), std::sin(-2.0 * w)};
-        angleFrequencies[std::size_t(i)] = w * TopFrequency / std::numbers::pi;
+        const auto at = std::size_t(i);
+        cos1[at] = std::cos(-w);
+        sin1[at] = std::sin(-w);
+        cos2[at] = std::cos(-2.0 * w);
+        sin2[at] = std::sin(-2.0 * w);
+        angleFrequencies[at] = w * TopFrequency / std::numbers::pi;
     }
 }
 

@@ -13,17 +13,19 @@ public:
     static constexpr int PointCount = 4096;
     static constexpr double TopFrequency = 48000.0;  // Nyquist frequency at 96 kHz
 
-    // e^(-jw) and e^(-2jw) of one point.
-    struct Point {
-        double cos1, sin1, cos2, sin2;
-    };
+    using Values = std::array<double, PointCount>;
 
     static const ResponseGrid& Get();
 
-    const std::array<Point, PointCount>& Points() const { return points; }
+    // Real and imaginary parts of e^(-jw) and e^(-2jw) at every point, one array each so
+    // that a section's polynomials are evaluated in vector registers.
+    const Values& Cos1() const { return cos1; }
+    const Values& Sin1() const { return sin1; }
+    const Values& Cos2() const { return cos2; }
+    const Values& Sin2() const { return sin2; }
     // The frequency of each point recomputed from its angle (w_i 48000 / pi), as the
     // second-order all-pass compares it with the section frequency.
-    const std::array<double, PointCount>& AngleFrequencies() const { return angleFrequencies; }
+    const Values& AngleFrequencies() const { return angleFrequencies; }
 
     // f_i.
     static double Frequency(int i);
@@ -35,8 +37,8 @@ public:
 private:
     ResponseGrid();
 
-    std::array<Point, PointCount> points;
-    std::array<double, PointCount> angleFrequencies;
+    Values cos1, sin1, cos2, sin2;
+    Values angleFrequencies;
 };
 
 }  // namespace kt58

@@ -10,3 +10,7 @@ add_library(kt58_curves STATIC
 target_link_libraries(kt58_curves PUBLIC kt58_model kt58_common)
 target_include_directories(kt58_curves PUBLIC ${PROJECT_SOURCE_DIR}/src)
 set_target_properties(kt58_curves PROPERTIES AUTOMOC OFF)
+# The per-point loops are written to run in vector registers: -O2 leaves them scalar, and a
+# square root that may set errno cannot be vectorised. Neither flag changes a result; no
+# -ffast-math, the values stay those of plain IEEE double arithmetic.
+target_compile_options(kt58_curves PRIVATE -fno-math-errno $<$<NOT:$<CONFIG:Debug>>:-O3>)
