@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 using namespace kt58;
 
@@ -80,6 +81,24 @@ void OneBandChanged(benchmark::State& state)
     }
 }
 BENCHMARK(OneBandChanged)->Arg(0)->Arg(1)->ArgName("phase")->Unit(benchmark::kMicrosecond);
+
+// The same change as the band table reports it: every band re-set (eight unchanged), the total.
+void OneBandChangedThroughBandTable(benchmark::State& state)
+{
+    QuietHost host;
+    LUnitControl model(host);
+    Fill(model, 0);
+    CurveModels models;
+    DrawChannel(models, model, BusyChannel);
+    std::vector<PeqBandValues> bands = PeqBandsFromModel(model, BusyChannel);
+    const double gain = bands[0].gain;
+    for (auto _ : state) {
+        bands[0].gain = bands[0].gain == gain ? gain - 0.5 : gain;
+        models.DrawPeqCurve(BusyChannel, bands);
+        benchmark::DoNotOptimize(models.PlotAt(BusyChannel).Section(Plot::TotalSlot).Resp().data());
+    }
+}
+BENCHMARK(OneBandChangedThroughBandTable)->Unit(benchmark::kMicrosecond);
 
 // The whole busy channel from a model whose every value changed.
 void FullChannelFromModel(benchmark::State& state)

@@ -42,14 +42,17 @@ Plot::Plot(PlotView* view) : view(view), sections(SectionCount + PartCount)
     for (auto& section : sections) section.Set(0, 1000, 0.4, FilterSection::HighShelf);
 }
 
-FilterSection& Plot::Section(int k)
+std::size_t Plot::StorageOf(int k) const
 {
     assert(ValidSlot(k));
-    if (k >= FirstPartSlot && k < FirstPartSlot + PartCount) return Part(partsShowHighPass, k - FirstPartSlot);
-    return sections[std::size_t(k)];
+    if (k >= FirstPartSlot && k < FirstPartSlot + PartCount && !partsShowHighPass)
+        return std::size_t(LowPassPartsBase + k - FirstPartSlot);
+    return std::size_t(k);
 }
 
-const FilterSection& Plot::Section(int k) const { return const_cast<Plot*>(this)->Section(k); }
+FilterSection& Plot::Section(int k) { return sections[StorageOf(k)]; }
+
+const FilterSection& Plot::Section(int k) const { return sections[StorageOf(k)]; }
 
 FilterSection& Plot::Part(bool highPass, int j)
 {
@@ -70,7 +73,7 @@ void Plot::DrawSum(int viewIndex)
     Sum(total, summed);
 
     if (phaseMode != 0) {
-        // Two corrections at most: totals beyond +-90 (units) stay outside +-18.
+        // Two corrections at most: totals beyond +-90 units stay outside +-18 (100 shows as 28).
         constexpr double turn = 2 * sd::PhaseHalfTurn;
         for (double& s : total) {
             if (s > sd::PhaseHalfTurn) {
@@ -128,7 +131,9 @@ std::array<Plot::Factor, Plot::PartCount> Plot::FactorsOf(int row, bool highPass
     const int firstOrder = highPass ? FilterSection::HighPass1Proto : FilterSection::LowPass1Proto;
     const int butterworth = highPass ? FilterSection::HighPass2Proto : FilterSection::LowPass2Proto;
     const int bessel = highPass ? FilterSection::HighPass2Bessel : FilterSection::LowPass2Bessel;
-    const auto butterworthRow = [](int order) { return sd::ButterworthFactors[std::size_t(order - sd::ButterworthFirstRow)]; };
+    const auto butterworthRow = [](int order) {
+        return sd::ButterworthFactors[std::size_t(order - sd::ButterworthFirstRow)];
+    };
 
     std::array<Factor, PartCount> parts{};
     if (row >= 2 && row <= 8) {

@@ -70,6 +70,7 @@ private:
         friend bool operator==(const CrossoverState&, const CrossoverState&) = default;
     };
 
+    std::size_t StorageOf(int k) const;
     FilterSection& Part(bool highPass, int j);
     static std::array<Factor, PartCount> FactorsOf(int row, bool highPass);
 

@@ -20,7 +20,17 @@ namespace {
 
 using Response = FilterSection::Response;
 
-enum Slope : int { Bypass = 0, Butter6 = 1, Bessel6 = 2, Butter12 = 3, LinkR12 = 5, LinkR24 = 10, Butter48 = 18, LinkR48 = 20 };
+// Slope codes.
+enum Slope : int {
+    Bypass = 0,
+    Butter6 = 1,
+    Bessel6 = 2,
+    Butter12 = 3,
+    LinkR12 = 5,
+    LinkR24 = 10,
+    Butter48 = 18,
+    LinkR48 = 20,
+};
 
 // A crossover computed on a curve model of its own.
 Response Crossover(bool highPass, int slope, double freq, std::uint8_t phase = 0)
@@ -115,7 +125,8 @@ TEST(CurveModels, CrossoverResultAndMarker)
     test::RecordingView view;
     CurveModels models(Views(view));
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.highPass ? "high-pass " : "low-pass ") + std::string(sd::SlopeNames[std::size_t(c.slope)]));
+        SCOPED_TRACE(std::string(c.highPass ? "high-pass " : "low-pass ") +
+                     std::string(sd::SlopeNames[std::size_t(c.slope)]));
         view = {};
         const double freq = 440.0;
         models.ComputeCrossoverCurve(c.highPass, c.slope, freq, CurveModels::CrossoverBase, 5);
@@ -229,6 +240,12 @@ TEST(CurveModels, ParametricEqCurve)
     const Response& shelf = plot.Section(2).Resp();
     for (std::size_t i = 0; i < peak.size(); i += 97) EXPECT_EQ(view.curves[0].points[i], peak[i] + shelf[i]) << i;
     EXPECT_EQ(view.pageUpdates, 0) << "the caller updates the page";
+
+    // Only channel views have band tables and crossovers.
+    view = {};
+    models.DrawPeqCurve(9, bands);
+    models.DrawHighPassCurve(11, CrossoverRecord{100, 200, 3, 3});
+    EXPECT_TRUE(view.curves.empty() && view.blocks.empty());
 }
 
 TEST(CurveModels, GraphicEqCurve)
@@ -247,7 +264,8 @@ TEST(CurveModels, GraphicEqCurve)
     EXPECT_EQ(band.Freq(), 1000);
     EXPECT_EQ(band.Q(), 8.65);
     EXPECT_EQ(band.Type(), FilterSection::Peak);
-    EXPECT_NEAR(models.PlotAt(12).Section(Plot::TotalSlot).Resp()[std::size_t(ResponseGrid::NearestPoint(1000))], 12, 0.01);
+    const Response& total = models.PlotAt(12).Section(Plot::TotalSlot).Resp();
+    EXPECT_NEAR(total[std::size_t(ResponseGrid::NearestPoint(1000))], 12, 0.01);
     EXPECT_EQ(view.curves.back().colour, sd::CurveColours[12]);
     EXPECT_TRUE(view.blocks.empty()) << "no markers on graphic-EQ curves";
 
@@ -286,7 +304,8 @@ TEST(CurveModels, RefreshFromTheModelDependsOnlyOnTheModel)
     fresh.CopyTotalsToGainPage();
     for (int p = 0; p < CurveModels::PlotCount; ++p)
         for (int k = 0; k <= Plot::TotalSlot; ++k)
-            ASSERT_EQ(reused.PlotAt(p).Section(k).Resp(), fresh.PlotAt(p).Section(k).Resp()) << "model " << p << " slot " << k;
+            ASSERT_EQ(reused.PlotAt(p).Section(k).Resp(), fresh.PlotAt(p).Section(k).Resp())
+                << "model " << p << " slot " << k;
 
     // Each channel's total is on the Gain page.
     for (int c = 0; c < 9; ++c)
@@ -336,7 +355,8 @@ TEST(CurveModels, MagnitudeAndPhaseSwitch)
         EXPECT_EQ(models.PlotAt(3).Section(k).Resp(), start[std::size_t(k)]) << "slot " << k;
 
     // The Gain-page and graphic-EQ curve models never leave magnitude mode.
-    for (int p = 9; p < CurveModels::PlotCount; ++p) EXPECT_FALSE(models.SwitchViewMode(p, 1, bands, crossover, readout)) << p;
+    for (int p = 9; p < CurveModels::PlotCount; ++p)
+        EXPECT_FALSE(models.SwitchViewMode(p, 1, bands, crossover, readout)) << p;
 }
 
 TEST(CurveModels, AxisOfEachMode)

@@ -153,13 +153,14 @@ TEST(Plot, SectionsAndCurvesOfTheView)
 
 TEST(Plot, CrossoverPartsOfBothKindsAreKept)
 {
+    constexpr int Flat = FilterSection::Flat, HighPass2 = FilterSection::HighPass2Proto;
     Plot plot;
     plot.ComputeCrossover(true, 18, 80.0);  // BUTTER-48 high-pass: four second-order parts
     const FilterSection::Response highPass = plot.Section(Plot::HighPassSlot).Resp();
     std::array<std::uint64_t, Plot::PartCount> highParts{};
     for (int j = 0; j < Plot::PartCount; ++j) {
         highParts[std::size_t(j)] = plot.Section(Plot::FirstPartSlot + j).Revision();
-        EXPECT_EQ(plot.Section(Plot::FirstPartSlot + j).Type(), j == 0 ? FilterSection::Flat : FilterSection::HighPass2Proto);
+        EXPECT_EQ(plot.Section(Plot::FirstPartSlot + j).Type(), j == 0 ? Flat : HighPass2);
     }
 
     plot.ComputeCrossover(false, 9, 8000.0);  // BESSEL-24 low-pass: slots 34-38 show its parts
@@ -169,7 +170,7 @@ TEST(Plot, CrossoverPartsOfBothKindsAreKept)
     plot.ComputeCrossover(true, 18, 80.0);  // unchanged: nothing is computed again
     for (int j = 0; j < Plot::PartCount; ++j) {
         EXPECT_EQ(plot.Section(Plot::FirstPartSlot + j).Revision(), highParts[std::size_t(j)]) << j;
-        EXPECT_EQ(plot.Section(Plot::FirstPartSlot + j).Type(), j == 0 ? FilterSection::Flat : FilterSection::HighPass2Proto);
+        EXPECT_EQ(plot.Section(Plot::FirstPartSlot + j).Type(), j == 0 ? Flat : HighPass2);
     }
     EXPECT_EQ(plot.Section(Plot::HighPassSlot).Resp(), highPass);
 
