@@ -2,17 +2,33 @@
 
 #include "common/SharedDefinitions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace kt58 {
 
 namespace sd = SharedDefinitions;
 
+namespace {
+
+// Keeps a computed index or code inside the int range before it is truncated: none of the
+// scales has a meaning that far out, and callers clamp to their own range anyway.
+double Bounded(double value)
+{
+    constexpr double limit = 1e9;
+    if (std::isnan(value)) return 0;
+    return std::clamp(value, -limit, limit);
+}
+
+}  // namespace
+
 std::string FormatFixed(long double value, int precision, int width)
 {
     char buffer[128];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    if (result.ec != std::errc{}) return {};
     std::string text(buffer, result.ptr);
     if (int(text.size()) < width) text.insert(0, std::size_t(width) - text.size(), ' ');
     return text;
@@ -30,17 +46,20 @@ bool IsNumericText(std::string_view text)
 int DelayToSamples(double value, int unit)
 {
     const long double v = value;
+    long double samples = 0;
     switch (unit) {
-    case 0: return int(std::trunc(v * 96));
-    case 1: return int(std::trunc(v * 96 * 1000 / 343.5L));
-    default: return int(std::trunc(v * 96 * 1000 / 343.5L * 0.30480370641307L));
+    case 0: samples = v * 96; break;
+    case 1: samples = v * 96 * 1000 / 343.5L; break;
+    default: samples = v * 96 * 1000 / 343.5L * 0.30480370641307L; break;
     }
+    return int(std::trunc(Bounded(double(samples))));
 }
 
 int QToIndex(double q)
 {
-    double b = std::log(128.0 / q) / std::log(1.0596);
-    // Rounding is decided on the value printed with ten decimals, as the original scale was.
+    if (!(q > 0)) return 0;  // no Q at or below zero occurs; the index nearest to one
+    double b = Bounded(std::log(128.0 / q) / std::log(1.0596));
+    // Rounding is decided on the value printed with ten decimals, as the device's scale was.
     const std::string printed = FormatFixed(b, 10);
     const auto point = printed.find('.');
     if (point != std::string::npos && point + 1 < printed.size() && printed[point + 1] > '4') b += 1;
@@ -50,12 +69,13 @@ int QToIndex(double q)
 int GainToBandGainCode(double gainDb)
 {
     const double tenths = gainDb * 10.0;
-    return int(std::trunc(tenths)) + 120;
+    return int(std::trunc(Bounded(tenths))) + 120;
 }
 
 int FreqToIndex(double frequency)
 {
-    const double a = std::log(frequency * 0.001) / std::log(sd::FrequencyStepRatio) + 170;
+    if (!(frequency > 0)) return int(-Bounded(HUGE_VAL));  // below every grid frequency
+    const double a = Bounded(std::log(frequency * 0.001) / std::log(sd::FrequencyStepRatio) + 170);
     const int i = int(std::trunc(a));
     return a - i > 0.5 ? i + 1 : i;
 }
@@ -77,8 +97,44 @@ std::string MixGainText(int position)
 {
     if (position >= 0) return "+" + FormatFixed(position * 0.1, 1, 3) + "dB";
     const float m = float(-position);
-    const float shown = m > 200 ? (m - 200) * 0.5f + 20 : m * 0.1f;
+    // The tenth is formed at full precision and then held as a 32-bit float.
+    const float shown = m > 200 ? (m - 200) * 0.5f + 20 : float(static_cast<long double>(m) * 0.1L);
     return "-" + FormatFixed(shown, 1, 3) + "dB";
+}
+
+double QTableValue(int qIndex)
+{
+    return sd::QTable[std::size_t(std::clamp(qIndex, 0, sd::QIndexCount - 1))];
+}
+
+int FreqInputToIndex(double value, bool kHz)
+{
+    if (kHz) value *= 1000;
+    const double a = std::log(value * 0.001) / std::log(sd::FrequencyStepRatio) + 170;
+    if (!(a > 0)) return 0;  // also a zero, negative or unreadable value
+    if (a >= 300) return 300;
+    const int i = int(std::trunc(a));
+    return std::min(a - i > 0.5 ? i + 1 : i, 300);
+}
+
+double LeadingNumber(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+    const std::size_t start = pos;
+    std::size_t digits = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos, ++digits;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos, ++digits;
+    }
+    if (digits == 0) return 0;
+    double value = 0;
+    const auto result = std::from_chars(text.data() + start, text.data() + pos, value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) value = std::numeric_limits<double>::max();
+    return negative ? -value : value;
 }
 
 std::string FrequencyText(double frequency)

@@ -27,6 +27,16 @@ double IndexToQ(std::uint8_t index);
 // Mix or channel level position (code - 280) as text: "+0.0dB", "-20.5dB", "-60.0dB".
 std::string MixGainText(int position);
 
+// The Q of a QIndex, from the one shared table; an index outside 0..100 takes the nearest end.
+// Every comparison of Q values goes through this, so all of them are at one precision.
+double QTableValue(int qIndex);
+// A typed band frequency (Hz, or kHz when kHz is set) to a FrequencyIndex, clamped to 0..300.
+int FreqInputToIndex(double value, bool kHz);
+// The number a typed text begins with: blanks, an optional sign, digits, optionally a point and
+// more digits. A comma or any other character ends it ("1,5" reads 1, "5-" reads 5); a text
+// without such a number reads 0. The point is the decimal separator whatever the locale.
+double LeadingNumber(std::string_view text);
+
 // Display texts shared by the editors.
 std::string FrequencyText(double frequency);   // "1.00KHz", " 19.7Hz"
 std::string BandGainText(int code);            // "+0.0dB", "-2.5dB"
