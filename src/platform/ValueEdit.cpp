@@ -1,0 +1,66 @@
+#include "platform/ValueEdit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace kt58 {
+
+// Rejects a user edit that would leave more characters than the limit. setText() clears the
+// edit's undo history, which every user edit extends: so a longer text set by the program is
+// accepted whole, and the field keeps rejecting typing beyond the limit afterwards.
+class TypingLimitValidator : public QValidator {
+public:
+    explicit TypingLimitValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+    State validate(QString& input, int&) const override
+    {
+        const bool userEdit = edit_->isUndoAvailable();
+        return limit > 0 && input.size() > limit && userEdit ? Invalid : Acceptable;
+    }
+    int limit = 0;
+
+private:
+    const QLineEdit* edit_;
+};
+
+ValueEdit::ValueEdit(QWidget* parent) : QLineEdit(parent), limiter_(new TypingLimitValidator(this))
+{
+    setValidator(limiter_);
+}
+
+int ValueEdit::typingLimit() const { return limiter_->limit; }
+
+void ValueEdit::setTypingLimit(int characters) { limiter_->limit = std::max(characters, 0); }
+
+void ValueEdit::pressEndKey()
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+    QApplication::sendEvent(this, &release);
+}
+
+void ValueEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    emit keyPressed(key, event->modifiers());
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) emit enterPressed();
+    QLineEdit::keyPressEvent(event);
+}
+
+void ValueEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // The field's own context menu takes the focus only while the user works on the text.
+    const QWidget* popup = QApplication::activePopupWidget();
+    const bool ownMenu = popup && popup->parentWidget() == this;
+    if (!ownMenu) emit focusLost();
+}
+
+void ValueEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+}  // namespace kt58

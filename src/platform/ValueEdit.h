@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace kt58 {
+
+class TypingLimitValidator;
+
+// A one-line value field as the editors' typed entry expects it: it reports Enter (Return and
+// keypad Enter) and every loss of focus, so a handler can check and rewrite the text, and it
+// limits what the user types without cutting a longer text that the program shows.
+class ValueEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int typingLimit READ typingLimit WRITE setTypingLimit)
+
+public:
+    explicit ValueEdit(QWidget* parent = nullptr);
+
+    // Most characters the user may type; 0 for no limit. setText() is never cut.
+    int typingLimit() const;
+    void setTypingLimit(int characters);
+
+    // Sends an End key press and release, as a user would: the caret goes to the end.
+    void pressEndKey();
+
+signals:
+    // Every key press, before the field acts on it.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void enterPressed();
+    // The field lost the focus; not raised while the field's own context menu is open.
+    void focusLost();
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    TypingLimitValidator* limiter_;
+};
+
+}  // namespace kt58
