@@ -4,6 +4,7 @@
 #include "common/ValueScales.h"
 #include "platform/ColourButton.h"
 #include "platform/DropDownList.h"
+#include "platform/Tag.h"
 #include "platform/UpDown.h"
 #include "platform/ValueEdit.h"
 
@@ -111,6 +112,7 @@ void TMyPEQType8::BuildRow(int i)
         edit->setObjectName(Named(EditNames[f], i));
         edit->setAlignment(Qt::AlignCenter);
         edit->setTypingLimit(TypingLimit);
+        SetTag(edit, i);
         // Until the first value arrives the frequency field shows its row index.
         edit->setText(field == BandField::Frequency ? QString::number(i)
                                                     : QString::fromStdString(BandFieldText(field, row.position[f])));
@@ -135,6 +137,7 @@ void TMyPEQType8::BuildRow(int i)
         spin->setRange(SpinRanges[f].first, SpinRanges[f].second);
         spin->setPosition(row.position[f]);
         spin->setFocusPolicy(Qt::NoFocus);
+        SetTag(spin, i);
         spin->setVisible(updownVisable_);
         connect(spin, &UpDown::clicked, this, [this, i, field] { SpinClicked(i, field); });
         row.spin[f] = spin;
@@ -142,6 +145,7 @@ void TMyPEQType8::BuildRow(int i)
 
     row.typeList = new DropDownList(this);
     row.typeList->setObjectName(Named("TypeList", i));
+    SetTag(row.typeList, i);
     row.typeList->addItems(typeNames_);
     row.typeList->setCurrentIndex(row.type);
     connect(row.typeList, &DropDownList::choiceChanged, this, [this, i](int index) {
@@ -157,6 +161,7 @@ void TMyPEQType8::BuildRow(int i)
 
     row.bypassButton = new ColourButton(this);
     row.bypassButton->setObjectName(Named("BypassButton", i));
+    SetTag(row.bypassButton, i);
     row.bypassButton->setText(bypassCaption_);
     connect(row.bypassButton, &QPushButton::clicked, this, [this, i] {
         BeginUserAction(i);

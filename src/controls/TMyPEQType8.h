@@ -26,7 +26,7 @@ class ValueEdit;
 //
 // Child widgets are named after their column and row: "FreqEdit3", "QEdit3", "GainEdit3",
 // "FreqSpin3", "QSpin3", "GainSpin3", "TypeList3", "BypassButton3", "NumberLabel3",
-// and "TitleLabel0".."TitleLabel5".
+// and "TitleLabel0".."TitleLabel5"; the fields, spins, lists and buttons carry their row as Tag.
 class TMyPEQType8 : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(bool UpdownVisable READ GetUpdownVisable WRITE SetUpdownVisable)

@@ -11,8 +11,8 @@ namespace {
 using kt58::TMyPEQType8;
 using kt58::test::BandTableTest;
 
-// The type names and bypass caption of each language as the main window's tables give them;
-// the Chinese ones are sample captions of the kind the Simplified Chinese table holds.
+// The type names and bypass caption of each language, as the main window's string tables
+// give them.
 const QStringList English{"Peak", "Low Shelf", "High Shelf", "LP -6dB", "LP -12dB",
                           "HP -6dB", "HP -12dB", "Allpass1", "Allpass2"};
 const QString EnglishBypass = "Bypass";
@@ -20,7 +20,7 @@ const QStringList Chinese{
     QString::fromUtf8("峰值"),     QString::fromUtf8("低架"),      QString::fromUtf8("高架"),
     QString::fromUtf8("高切-6dB"), QString::fromUtf8("高切-12dB"), QString::fromUtf8("低切-6dB"),
     QString::fromUtf8("低切-12dB"), QString::fromUtf8("全通1"),    QString::fromUtf8("全通2")};
-const QString ChineseBypass = QString::fromUtf8("旁通");
+const QString ChineseBypass = QString::fromUtf8("旁路");
 
 void ApplyLanguage(TMyPEQType8& table, const QStringList& names, const QString& bypass)
 {

@@ -1,5 +1,7 @@
 #include "BandTableFixture.h"
 
+#include "platform/Tag.h"
+
 #include <QLabel>
 
 namespace {
@@ -88,6 +90,8 @@ TEST(BandTableConstruction, FiftyRowsForTheBuiltInSize)
     EXPECT_DOUBLE_EQ(table.GetFreqValue(7), 1000.0);
     EXPECT_EQ(table.GetTypeValue(7), 0);
     EXPECT_EQ(table.findChild<kt58::DropDownList*>("TypeList7")->count(), 9) << "never an empty type list";
+    EXPECT_EQ(kt58::Tag(table.findChild<kt58::ValueEdit*>("GainEdit7")), 7);
+    EXPECT_EQ(kt58::Tag(table.findChild<kt58::ColourButton*>("BypassButton7")), 7);
 }
 
 TEST_F(BandTableTest, EightAndNineRowsAtTheChannelPageSize)
