@@ -1,0 +1,223 @@
+#include "link/LinkCore.h"
+
+#include "link/CommandCodes.h"
+#include "link/FrameTrace.h"
+
+#include <limits>
+#include <vector>
+
+namespace kt58 {
+
+LinkCore::LinkCore(const LinkProfile& profile_, LinkPort& port_, std::uint8_t deviceId_)
+    : profile(profile_),
+      port(port_),
+      assembler(profile_.assemblerMinimum),
+      watch(profile_.furtherTimeouts),
+      deviceId(deviceId_)
+{
+}
+
+void LinkCore::Open()
+{
+    std::scoped_lock lock(mutex);
+    if (state == State::NotOpen) state = State::Open;
+}
+
+bool LinkCore::Submit(BSTM frame, bool append)
+{
+    std::optional<BSTM> now;
+    {
+        std::scoped_lock lock(mutex);
+        if (state != State::Open) return false;
+        now = queue.Submit(std::move(frame), append);
+        if (now) {
+            transmit = *now;
+            writePending = true;
+            sendTime = port.Now();
+        }
+    }
+    if (now) {
+        TraceHandOff(*now);
+        port.WakeWorker();
+    }
+    return true;
+}
+
+bool LinkCore::OnPollTimer()
+{
+    BSTM poll;
+    {
+        std::scoped_lock lock(mutex);
+        if (state != State::Open || queue.Busy() || !queue.Empty() || pollPaused) return false;
+        replyTimeout = profile.pollTimeout;
+        poll = LCmd(deviceId, Code::EndOfBulk).ToBytes(1);
+    }
+    return Submit(std::move(poll), false);
+}
+
+void LinkCore::Close()
+{
+    std::scoped_lock lock(mutex);
+    state = State::Closed;
+    queue.Clear();
+    watch.Stop();
+    writePending = false;
+}
+
+bool LinkCore::IsOpen() const
+{
+    std::scoped_lock lock(mutex);
+    return state == State::Open;
+}
+
+void LinkCore::SetReplyTimeout(std::chrono::milliseconds timeout)
+{
+    std::scoped_lock lock(mutex);
+    replyTimeout = timeout;
+}
+
+void LinkCore::SetRetryLimit(int count)
+{
+    std::scoped_lock lock(mutex);
+    retryLimit = count;
+}
+
+void LinkCore::SetPollPause(bool paused)
+{
+    std::scoped_lock lock(mutex);
+    pollPaused = paused;
+}
+
+void LinkCore::SetDeviceId(std::uint8_t id)
+{
+    std::scoped_lock lock(mutex);
+    deviceId = id;
+}
+
+void LinkCore::SetForcedResend(int count)
+{
+    std::scoped_lock lock(mutex);
+    watch.SetForcedResends(count);
+}
+
+bool LinkCore::Busy() const
+{
+    std::scoped_lock lock(mutex);
+    return queue.Busy();
+}
+
+std::size_t LinkCore::QueuedCount() const
+{
+    std::scoped_lock lock(mutex);
+    return queue.Size();
+}
+
+std::chrono::milliseconds LinkCore::ReplyTimeout() const
+{
+    std::scoped_lock lock(mutex);
+    return replyTimeout;
+}
+
+void LinkCore::ServiceWrite()
+{
+    BSTM frame;
+    {
+        std::scoped_lock lock(mutex);
+        if (state != State::Open || !writePending) return;
+        writePending = false;
+        frame = transmit;
+        watch.Written(port.Now(), replyTimeout);
+    }
+    WriteOut(frame);
+}
+
+void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count)
+{
+    std::vector<BSTM> frames;
+    assembler.Feed(data, count, [&](BSTM&& frame) { frames.push_back(std::move(frame)); });
+    for (const BSTM& frame : frames) {
+        std::uint32_t elapsed = 0;
+        {
+            std::scoped_lock lock(mutex);
+            if (state != State::Open) return;
+            // A frame that arrives before the one in flight was even written cannot answer it.
+            if (!writePending) watch.Stop();
+            elapsed = ElapsedMs(port.Now());
+        }
+        if (traceEnabled) port.Trace(FormatTraceLine(profile.readPrefix, frame, false));
+        if (!port.HandOver(frame, elapsed)) return;
+        SendNext();
+    }
+}
+
+void LinkCore::SendNext()
+{
+    BSTM frame;
+    {
+        std::scoped_lock lock(mutex);
+        if (state != State::Open || writePending) return;
+        std::optional<BSTM> next = queue.TakeNext();
+        if (!next) return;  // idle now
+        transmit = std::move(*next);
+        frame = transmit;
+        sendTime = port.Now();
+        watch.Written(sendTime, replyTimeout);
+    }
+    TraceHandOff(frame);
+    WriteOut(frame);
+}
+
+std::optional<LinkCore::Clock::time_point> LinkCore::Deadline() const
+{
+    std::scoped_lock lock(mutex);
+    return watch.Deadline();
+}
+
+void LinkCore::OnTimer()
+{
+    ReplyWatch::Action action = ReplyWatch::Action::None;
+    BSTM frame;
+    {
+        std::scoped_lock lock(mutex);
+        if (state != State::Open) return;
+        action = watch.Expire(port.Now(), replyTimeout, retryLimit);
+        if (action == ReplyWatch::Action::Resend) frame = transmit;
+        if (action == ReplyWatch::Action::GiveUp) transmit.clear();
+    }
+    if (action == ReplyWatch::Action::Resend) WriteOut(frame);
+    if (action == ReplyWatch::Action::GiveUp) port.Report(LinkEvent::NoReply);
+}
+
+void LinkCore::WorkerEnded(LinkEvent reason)
+{
+    {
+        std::scoped_lock lock(mutex);
+        if (state != State::Open) return;
+        state = State::Ended;
+        watch.Stop();
+    }
+    port.Report(reason);
+}
+
+void LinkCore::WriteOut(const BSTM& frame)
+{
+    port.Write(frame);
+    if (profile.traceEveryWrite && traceEnabled)
+        port.Trace(FormatTraceLine(profile.writePrefix, frame, true));
+}
+
+void LinkCore::TraceHandOff(const BSTM& frame)
+{
+    if (!profile.traceEveryWrite && traceEnabled)
+        port.Trace(FormatTraceLine(profile.writePrefix, frame, true));
+}
+
+std::uint32_t LinkCore::ElapsedMs(Clock::time_point now) const
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - sendTime).count();
+    if (ms < 0) return 0;
+    constexpr auto cap = std::numeric_limits<std::uint32_t>::max();
+    return ms > static_cast<long long>(cap) ? cap : static_cast<std::uint32_t>(ms);
+}
+
+}  // namespace kt58

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "link/LCmd.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kt58 {
+
+// Why a link reports itself broken. The values are those of the device link's event message.
+enum class LinkEvent : int {
+    NoReply = 0,          // the frame in flight got no reply after the resends
+    PortEventFailed = 1,  // the serial port failed (unplugged, hung up); the worker has ended
+    WorkerStuck = 5,      // Close gave up waiting for the worker
+    WaitFailed = 6,       // the USB or network connection failed; the worker has ended
+};
+
+// What an open link reports to its owner. Every call arrives on the thread that owns the link
+// (the GUI thread), never on the link's worker.
+//
+// OnLinkReply is the synchronous hand-over: the link's worker waits until it returns, so frames
+// submitted from inside it queue behind the reply and a time-out set from inside it applies to
+// the next frame written. Closing the link from inside it is safe; deleting the link object from
+// inside it is not (close it and delete it later).
+// OnLinkEvent, OnLinkTrace and OnLinkError are posted: the worker does not wait for them.
+class LinkListener {
+public:
+    virtual ~LinkListener() = default;
+
+    // A whole frame received and the milliseconds since the frame in flight was first written.
+    virtual void OnLinkReply(const BSTM& frame, std::uint32_t elapsedMs) = 0;
+    virtual void OnLinkEvent(LinkEvent reason) = 0;
+    // A frame-trace line ("COM W 10 02 ..."), produced only while tracing is enabled.
+    virtual void OnLinkTrace(const std::string& /*line*/) {}
+    // A failed read or write that does not end the link ("READ ERROR: ..."), for the user.
+    virtual void OnLinkError(const std::string& /*text*/) {}
+};
+
+}  // namespace kt58

@@ -1,0 +1,371 @@
+// The request/reply logic of a link on one thread with a fake clock: queueing and
+// coalescing, time-outs and resends, the idle poll, closing.
+#include "link/LinkCore.h"
+
+#include "FrameBytes.h"
+#include "link/Commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace kt58;
+using std::chrono::milliseconds;
+
+namespace {
+
+BSTM Gain(int channel, int value) { return CM_MCS_GAIN(1, std::uint8_t(channel), std::uint16_t(value)).ToBytes(1); }
+BSTM Mute(int channel, int on) { return CM_MCS_MUTE(1, std::uint8_t(channel), std::uint8_t(on)).ToBytes(1); }
+BSTM Link(int channel, int mask) { return CM_MCS_CMD(1, 0x3B, std::uint8_t(channel), std::uint8_t(mask)).ToBytes(1); }
+BSTM Peq(int channel, int band, int gain)
+{
+    return CM_MCS_PEQ(1, std::uint8_t(channel), std::uint8_t(band), std::uint32_t(gain) | (170u << 16), 35, 0).ToBytes(1);
+}
+BSTM Mix(int channel, int input, int level) { return CM_MCS_MIX(1, std::uint8_t(channel), std::uint8_t(input), std::uint16_t(level)).ToBytes(1); }
+BSTM Geq(int channel, int band, int level) { return CM_MCS_GEQ(1, std::uint8_t(channel), std::uint8_t(band), std::uint16_t(level)).ToBytes(1); }
+BSTM Poll(int id = 1) { return LCmd(std::uint8_t(id), 0x12).ToBytes(1); }
+const BSTM Ack = test::Reply(1, 0x01);
+
+// A LinkPort whose worker runs on the test's thread and whose clock the test moves.
+class Rig : public LinkPort {
+public:
+    explicit Rig(const LinkProfile& profile = LinkProfile::Network) : core(profile, *this, 1) { core.Open(); }
+
+    std::chrono::steady_clock::time_point Now() override { return std::chrono::steady_clock::time_point{} + milliseconds(now); }
+    void WakeWorker() override
+    {
+        if (serviceAtOnce) core.ServiceWrite();
+        else wakeups++;
+    }
+    void Write(const BSTM& frame) override { writes.push_back({now, frame}); }
+    bool HandOver(const BSTM& frame, std::uint32_t elapsedMs) override
+    {
+        replies.push_back({frame, elapsedMs});
+        if (onReply) onReply(frame);
+        return true;
+    }
+    void Report(LinkEvent reason) override { events.push_back({now, reason}); }
+    void Trace(std::string line) override { traces.push_back(std::move(line)); }
+
+    // Runs every time-out due up to t.
+    void AdvanceTo(long t)
+    {
+        for (auto due = core.Deadline(); due && Ms(*due) <= t; due = core.Deadline()) {
+            now = Ms(*due);
+            core.OnTimer();
+        }
+        now = t;
+    }
+    void Receive(const BSTM& bytes) { core.OnBytes(bytes.data(), bytes.size()); }
+    std::vector<BSTM> Written() const
+    {
+        std::vector<BSTM> frames;
+        for (const auto& w : writes) frames.push_back(w.frame);
+        return frames;
+    }
+    static long Ms(std::chrono::steady_clock::time_point t)
+    {
+        return std::chrono::duration_cast<milliseconds>(t.time_since_epoch()).count();
+    }
+
+    struct Write_ { long at; BSTM frame; };
+    struct Reply_ { BSTM frame; std::uint32_t ms; };
+    struct Event_ { long at; LinkEvent reason; };
+
+    LinkCore core;
+    long now = 0;
+    bool serviceAtOnce = true;
+    int wakeups = 0;
+    std::vector<Write_> writes;
+    std::vector<Reply_> replies;
+    std::vector<Event_> events;
+    std::vector<std::string> traces;
+    std::function<void(const BSTM&)> onReply;
+};
+
+// One step of a queueing script: a submission, or the device answering the frame in flight.
+struct Step {
+    BSTM frame;  // empty: answer
+    bool append = false;
+};
+Step Answer() { return {}; }
+
+struct QueueCase {
+    const char* name;
+    std::vector<Step> steps;      // the first submission goes out at once
+    std::vector<BSTM> written;   // everything written once all is answered
+};
+
+std::ostream& operator<<(std::ostream& os, const QueueCase& c) { return os << c.name; }
+
+class Queueing : public ::testing::TestWithParam<QueueCase> {};
+
+TEST_P(Queueing, WritesWhatTheRuleLeaves)
+{
+    Rig rig;
+    for (const Step& step : GetParam().steps) {
+        if (step.frame.empty()) rig.Receive(Ack);
+        else rig.core.Submit(step.frame, step.append);
+    }
+    for (int guard = 0; rig.core.Busy() && guard < 50; ++guard) rig.Receive(Ack);
+    EXPECT_FALSE(rig.core.Busy());
+    EXPECT_EQ(rig.Written(), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkCore, Queueing,
+    ::testing::Values(
+        QueueCase{"a dragged gain sends only its latest value",
+                  {{Gain(3, 1)}, {Gain(3, 2)}, {Gain(3, 3)}},
+                  {Gain(3, 1), Gain(3, 3)}},
+        QueueCase{"appended frames neither replace nor are replaced",
+                  {{Gain(3, 1)}, {Link(3, 1), true}, {Link(3, 3)}},
+                  {Gain(3, 1), Link(3, 1), Link(3, 3)}},
+        QueueCase{"another code is queued and becomes the replaceable frame",
+                  {{Poll()}, {Gain(3, 1)}, {Mute(3, 1)}, {Mute(3, 0)}},
+                  {Poll(), Gain(3, 1), Mute(3, 0)}},
+        QueueCase{"a queued edit of another channel is never lost",
+                  {{Poll()}, {Gain(3, 1)}, {Gain(4, 1)}, {Gain(4, 2)}},
+                  {Poll(), Gain(3, 1), Gain(4, 2)}},
+        QueueCase{"another band of the same channel is never lost",
+                  {{Poll()}, {Peq(3, 1, 100)}, {Peq(3, 2, 100)}, {Peq(3, 2, 110)}},
+                  {Poll(), Peq(3, 1, 100), Peq(3, 2, 110)}},
+        QueueCase{"graphic-EQ bands and mix inputs are targets too",
+                  {{Poll()}, {Geq(0, 4, 100)}, {Geq(0, 5, 100)}, {Mix(3, 0, 200)}, {Mix(3, 1, 200)}},
+                  {Poll(), Geq(0, 4, 100), Geq(0, 5, 100), Mix(3, 0, 200), Mix(3, 1, 200)}},
+        QueueCase{"only the frame submitted just before can be replaced",
+                  {{Poll()}, {Gain(3, 1)}, {Mute(4, 1)}, {Gain(3, 2)}},
+                  {Poll(), Gain(3, 1), Mute(4, 1), Gain(3, 2)}},
+        QueueCase{"a frame in flight is no longer replaceable",
+                  {{Poll()}, {Gain(3, 1)}, Answer(), {Gain(3, 2)}},
+                  {Poll(), Gain(3, 1), Gain(3, 2)}},
+        QueueCase{"an idle link writes the next submission at once",
+                  {{Gain(3, 1)}, Answer(), {Gain(3, 2)}},
+                  {Gain(3, 1), Gain(3, 2)}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+struct TimeoutCase {
+    const char* name;
+    const LinkProfile* profile;
+    int forcedResends;
+    std::vector<long> writtenAt;
+    long givenUpAt;
+};
+
+std::ostream& operator<<(std::ostream& os, const TimeoutCase& c) { return os << c.name; }
+
+class Timeouts : public ::testing::TestWithParam<TimeoutCase> {};
+
+TEST_P(Timeouts, AnUnansweredFrameIsResentThenGivenUp)
+{
+    const TimeoutCase& c = GetParam();
+    Rig rig(*c.profile);
+    rig.core.SetForcedResend(c.forcedResends);
+    rig.core.Submit(Gain(3, 1), false);
+    rig.AdvanceTo(20000);
+
+    std::vector<long> at;
+    for (const auto& w : rig.writes) {
+        EXPECT_EQ(w.frame, Gain(3, 1));
+        at.push_back(w.at);
+    }
+    EXPECT_EQ(at, c.writtenAt);
+    ASSERT_EQ(rig.events.size(), 1u);
+    EXPECT_EQ(rig.events[0].at, c.givenUpAt);
+    EXPECT_EQ(rig.events[0].reason, LinkEvent::NoReply);
+    // The link stays busy: nothing moves until the owner closes it.
+    EXPECT_TRUE(rig.core.Busy());
+    EXPECT_FALSE(rig.core.Deadline().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkCore, Timeouts,
+    ::testing::Values(
+        TimeoutCase{"network", &LinkProfile::Network, 0, {0, 800, 1600}, 2400},
+        TimeoutCase{"serial", &LinkProfile::Serial, 0, {0, 800, 1600}, 2400},
+        TimeoutCase{"USB waits four further time-outs", &LinkProfile::Usb, 0, {0, 800, 1600}, 5600},
+        TimeoutCase{"serial with one forced resend", &LinkProfile::Serial, 1, {0, 800, 1600, 2400}, 3200}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(LinkCore, AnAnsweredFrameIsNeverResent)
+{
+    Rig rig;
+    rig.core.Submit(CM_MCS_CMD(1, 0x21, 3).ToBytes(1), true);  // a store must never run twice
+    rig.AdvanceTo(300);
+    rig.Receive(Ack);
+    rig.AdvanceTo(60000);
+    EXPECT_EQ(rig.writes.size(), 1u);
+    EXPECT_TRUE(rig.events.empty());
+    ASSERT_EQ(rig.replies.size(), 1u);
+    EXPECT_EQ(rig.replies[0].ms, 300u);
+}
+
+TEST(LinkCore, ReplyTimeCountsFromTheFirstWrite)
+{
+    Rig rig;
+    rig.core.Submit(Gain(3, 1), false);
+    rig.AdvanceTo(1000);  // resent at 800
+    rig.Receive(Ack);
+    ASSERT_EQ(rig.writes.size(), 2u);
+    ASSERT_EQ(rig.replies.size(), 1u);
+    EXPECT_EQ(rig.replies[0].ms, 1000u);
+}
+
+TEST(LinkCore, ATimeoutChangedInAReplyHandlerAppliesToTheNextFrame)
+{
+    Rig rig;
+    rig.onReply = [&](const BSTM&) {
+        rig.core.SetReplyTimeout(milliseconds(5000));
+        rig.core.SetRetryLimit(1);
+        rig.core.Submit(Gain(3, 2), true);
+    };
+    rig.core.Submit(Gain(3, 1), true);
+    rig.AdvanceTo(100);
+    rig.Receive(Ack);
+    rig.onReply = nullptr;
+    rig.AdvanceTo(20000);
+    ASSERT_EQ(rig.writes.size(), 3u);
+    EXPECT_EQ(rig.writes[1].at, 100);
+    EXPECT_EQ(rig.writes[2].at, 5100);
+    ASSERT_EQ(rig.events.size(), 1u);
+    EXPECT_EQ(rig.events[0].at, 10100);
+}
+
+TEST(LinkCore, BytesOfAReplyMayArriveInAnyCuts)
+{
+    Rig rig;
+    rig.core.Submit(Gain(3, 1), false);
+    rig.core.Submit(Gain(4, 1), false);
+    const BSTM reply = test::Reply(1, 0x14, {5, 7});
+    for (std::uint8_t b : reply) rig.core.OnBytes(&b, 1);
+    ASSERT_EQ(rig.replies.size(), 1u);
+    EXPECT_EQ(rig.replies[0].frame, reply);
+    EXPECT_EQ(rig.Written(), (std::vector<BSTM>{Gain(3, 1), Gain(4, 1)}));
+}
+
+TEST(LinkCore, IdlePollOnlyWhenIdleAndNotPaused)
+{
+    Rig rig(LinkProfile::Usb);
+    EXPECT_FALSE(rig.core.OnPollTimer()) << "a new link starts with the poll paused";
+    rig.core.SetPollPause(false);
+
+    rig.core.Submit(Gain(3, 1), false);
+    EXPECT_FALSE(rig.core.OnPollTimer()) << "busy";
+    rig.core.Submit(Gain(4, 1), false);
+    EXPECT_FALSE(rig.core.OnPollTimer()) << "busy with a frame queued";
+    rig.Receive(Ack);
+    EXPECT_FALSE(rig.core.OnPollTimer()) << "the queued frame is in flight";
+    rig.Receive(Ack);
+
+    rig.core.SetPollPause(true);
+    EXPECT_FALSE(rig.core.OnPollTimer()) << "paused";
+    rig.core.SetPollPause(false);
+    rig.core.SetDeviceId(7);
+    EXPECT_TRUE(rig.core.OnPollTimer());
+    EXPECT_EQ(rig.writes.back().frame, Poll(7));
+    EXPECT_EQ(rig.core.ReplyTimeout(), milliseconds(5000));
+    EXPECT_EQ(rig.writes.size(), 3u);
+}
+
+TEST(LinkCore, SerialPollSetsTwoSeconds)
+{
+    Rig rig(LinkProfile::Serial);
+    rig.core.SetPollPause(false);
+    EXPECT_TRUE(rig.core.OnPollTimer());
+    EXPECT_EQ(rig.core.ReplyTimeout(), milliseconds(2000));
+}
+
+TEST(LinkCore, CloseDiscardsTheQueueAndEverythingAfter)
+{
+    Rig rig;
+    rig.core.Submit(Gain(3, 1), false);
+    rig.core.Submit(Link(3, 1), true);
+    rig.core.Submit(Link(4, 1), true);
+    EXPECT_EQ(rig.core.QueuedCount(), 2u);
+
+    rig.core.Close();
+    EXPECT_EQ(rig.core.QueuedCount(), 0u);
+    EXPECT_FALSE(rig.core.IsOpen());
+    EXPECT_FALSE(rig.core.Submit(Gain(3, 2), false));
+    rig.Receive(Ack);
+    rig.AdvanceTo(20000);
+    EXPECT_EQ(rig.writes.size(), 1u);
+    EXPECT_TRUE(rig.replies.empty());
+    EXPECT_TRUE(rig.events.empty());
+}
+
+TEST(LinkCore, CloseFromInsideAReplyHandler)
+{
+    Rig rig;
+    rig.onReply = [&](const BSTM&) {
+        rig.core.Close();
+        rig.core.Submit(Gain(5, 1), true);  // dropped
+    };
+    rig.core.Submit(Gain(3, 1), false);
+    rig.core.Submit(Gain(4, 1), false);
+    BSTM twoReplies = Ack;
+    twoReplies.insert(twoReplies.end(), Ack.begin(), Ack.end());
+    rig.Receive(twoReplies);
+    rig.AdvanceTo(20000);
+    EXPECT_EQ(rig.replies.size(), 1u) << "the second frame of the same read is not handed over";
+    EXPECT_EQ(rig.Written(), std::vector<BSTM>{Gain(3, 1)});
+    EXPECT_TRUE(rig.events.empty());
+}
+
+TEST(LinkCore, AWorkerThatEndsOnAFailureReportsIt)
+{
+    Rig rig;
+    rig.core.Submit(Gain(3, 1), false);
+    rig.core.WorkerEnded(LinkEvent::WaitFailed);
+    rig.core.WorkerEnded(LinkEvent::WaitFailed);
+    ASSERT_EQ(rig.events.size(), 1u);
+    EXPECT_EQ(rig.events[0].reason, LinkEvent::WaitFailed);
+    EXPECT_FALSE(rig.core.IsOpen());
+    EXPECT_FALSE(rig.core.Submit(Gain(3, 2), false));
+    rig.AdvanceTo(20000);
+    EXPECT_EQ(rig.events.size(), 1u) << "no time-outs once the worker has ended";
+
+    Rig closed;
+    closed.core.Close();
+    closed.core.WorkerEnded(LinkEvent::WaitFailed);
+    EXPECT_TRUE(closed.events.empty()) << "a worker ending because of Close is no news";
+}
+
+TEST(LinkCore, AStrayFrameBeforeTheWriteDoesNotLoseTheFrameInFlight)
+{
+    Rig rig;
+    rig.serviceAtOnce = false;
+    rig.core.Submit(Gain(3, 1), false);  // waits for the worker
+    rig.core.Submit(Gain(4, 1), false);
+    rig.Receive(Ack);                     // a late answer to something earlier
+    rig.core.ServiceWrite();
+    rig.Receive(Ack);
+    rig.Receive(Ack);
+    EXPECT_EQ(rig.Written(), (std::vector<BSTM>{Gain(3, 1), Gain(4, 1)}));
+}
+
+TEST(LinkCore, SerialTracesEachFrameOnceUsbTracesEveryWrite)
+{
+    for (const LinkProfile* profile : {&LinkProfile::Serial, &LinkProfile::Usb}) {
+        Rig rig(*profile);
+        rig.core.SetTraceEnabled(true);
+        rig.core.Submit(LCmd(1, 0x12).ToBytes(1), false);
+        rig.AdvanceTo(900);  // one resend
+        rig.Receive(test::Reply(1, 0x12));
+        const bool serial = profile == &LinkProfile::Serial;
+        const std::vector<std::string> expected =
+            serial ? std::vector<std::string>{"COM W 10 02 00 01 01 12 10 03 13 ", "COM R 10 02 01 00 01 12 10 03 13 "}
+                   : std::vector<std::string>{"USB W 00  10 02 00 01 01 12 10 03 13 ",
+                                              "USB W 00  10 02 00 01 01 12 10 03 13 ",
+                                              "USB R 00  10 02 01 00 01 12 10 03 13 "};
+        EXPECT_EQ(rig.traces, expected);
+    }
+    Rig quiet;
+    quiet.core.Submit(Gain(3, 1), false);
+    quiet.Receive(Ack);
+    EXPECT_TRUE(quiet.traces.empty()) << "no trace lines unless asked for";
+}
+
+}  // namespace
