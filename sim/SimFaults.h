@@ -1,0 +1,18 @@
+#pragma once
+
+namespace kt58::sim {
+
+// Fault switches of the simulator. The first five shape what the device answers; the others
+// what the connection does with the answer.
+struct SimFaults {
+    bool silence = false;         // the device is dead: nothing is processed or answered
+    bool wrongDeviceId = false;   // replies carry another device ID (own ID + 1) at offset 2
+    bool foreignAddress = false;  // each reply is preceded by the same frame from another device
+    bool duplicateReply = false;  // every reply goes out twice
+    bool shortPayload = false;    // replies lose the second half of their payload
+    int delayMs = 0;              // every reply is held back this long
+    bool splitWrites = false;     // replies go out one byte per write, a millisecond apart
+    bool hangUp = false;          // the next frame received closes the connection instead
+};
+
+}  // namespace kt58::sim

@@ -1,0 +1,84 @@
+#include "SimServer.h"
+
+#include "SimConnection.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
+
+namespace kt58::sim {
+
+SimServer::SimServer(SimDevice& device_) : device(device_) {}
+
+SimServer::~SimServer() = default;
+
+bool SimServer::ListenTcp(quint16 port, QString& error)
+{
+    tcp = std::make_unique<QTcpServer>();
+    if (!tcp->listen(QHostAddress::LocalHost, port)) {
+        error = tcp->errorString();
+        tcp.reset();
+        return false;
+    }
+    connect(tcp.get(), &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = tcp->nextPendingConnection()) {
+            Prune();
+            device.Note("TCP client connected");
+            connections.push_back(SimConnection::ForSocket(
+                socket, [this](SimConnection& c, const Bytes& f) { OnFrame(c, f); }));
+        }
+    });
+    return true;
+}
+
+quint16 SimServer::TcpPort() const
+{
+    return tcp ? tcp->serverPort() : 0;
+}
+
+bool SimServer::OpenPty(QString& error)
+{
+    auto pty = SimConnection::ForPty(ptyPath, error, [this](SimConnection& c, const Bytes& f) { OnFrame(c, f); });
+    if (!pty) return false;
+    connections.push_back(std::move(pty));
+    return true;
+}
+
+QString SimServer::PtyPath() const
+{
+    return ptyPath;
+}
+
+void SimServer::OnFrame(SimConnection& connection, const Bytes& frame)
+{
+    if (device.TakeHangUp()) {
+        connection.Close();
+        return;
+    }
+    const SimFaults faults = device.Faults();
+    for (const Bytes& reply : device.Receive(frame)) connection.Send(reply, faults.delayMs, faults.splitWrites);
+}
+
+void SimServer::HangUp()
+{
+    for (auto& c : connections) c->Close();
+    device.Note("hung up");
+}
+
+void SimServer::Shutdown()
+{
+    HangUp();
+    connections.clear();
+    tcp.reset();
+}
+
+void SimServer::Prune()
+{
+    connections.erase(std::remove_if(connections.begin(), connections.end(),
+                                     [](const auto& c) { return c->IsClosed(); }),
+                      connections.end());
+}
+
+}  // namespace kt58::sim
