@@ -1,0 +1,40 @@
+#pragma once
+
+#include "link/LinkMedium.h"
+
+#include <QAbstractSocket>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QTcpSocket;
+
+namespace kt58 {
+
+// The TCP connection under a network link (worker thread). The device is the server. A TCP
+// connection is a byte stream: every byte read goes to the frame assembler, however the reads
+// are cut. A refused or lost connection ends the link.
+class LNet final : public QObject, public LinkMedium {
+public:
+    LNet(QString host, quint16 port);
+    ~LNet() override;
+
+    // Starts connecting; frames written before the connection stands are sent once it does.
+    bool Open(MediumSink& sink, std::string& error) override;
+    void Write(const BSTM& frame) override;
+    void Close() override;
+
+private:
+    void OnReadyRead();
+    void OnDisconnected();
+    void OnError(QAbstractSocket::SocketError error);
+
+    QString host;
+    quint16 port;
+    MediumSink* sink = nullptr;
+    std::unique_ptr<QTcpSocket> socket;
+    bool failed = false;
+};
+
+}  // namespace kt58

@@ -1,0 +1,96 @@
+#include "link/LUsb.h"
+
+#include "link/HidReport.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <array>
+
+namespace kt58 {
+
+LUsb::LUsb(HidBackend& backend_, std::string path_) : backend(backend_), path(std::move(path_)) {}
+
+LUsb::~LUsb()
+{
+    Close();
+}
+
+bool LUsb::Open(MediumSink& sink_, std::string& error)
+{
+    device = backend.Open(path, error);
+    if (!device) return false;
+    sink = &sink_;
+    outputLength = device->OutputReportLength();
+    if (outputLength == 0) outputLength = HidReport::FallbackOutputLength;
+    stopReading = false;
+    reader = std::thread([this] { ReadLoop(); });
+    return true;
+}
+
+void LUsb::Write(const BSTM& frame)
+{
+    if (!device || sink == nullptr) return;
+    const std::optional<BSTM> report = HidReport::BuildOutputReport(frame, outputLength);
+    if (!report) {
+        sink->OnError("WRITE ERROR: the frame does not fit one report");
+        return;
+    }
+    if (device->Write(*report) < 0) sink->OnError("WRITE ERROR: " + device->LastError());
+}
+
+void LUsb::Close()
+{
+    stopReading = true;
+    if (reader.joinable()) reader.join();
+    device.reset();
+}
+
+void LUsb::ReadLoop()
+{
+    std::array<std::uint8_t, 256> buffer{};
+    int failures = 0;
+    while (!stopReading) {
+        const int n = device->Read(buffer, ReadTimeoutMs);
+        if (n == 0) continue;
+        if (n > 0) {
+            failures = 0;
+            const auto frame = HidReport::FrameInInputReport(std::span(buffer.data(), std::size_t(n)));
+            bool wake = false;
+            {
+                std::scoped_lock lock(receivedMutex);
+                wake = received.empty();
+                received.insert(received.end(), frame.begin(), frame.end());
+            }
+            if (wake) QMetaObject::invokeMethod(this, [this] { Drain(); }, Qt::QueuedConnection);
+            continue;
+        }
+        const std::string text = device->LastError();
+        if (!StillAttached() || ++failures >= FailuresToGiveUp) {
+            QMetaObject::invokeMethod(
+                this, [this] { if (sink) sink->OnFailure(LinkEvent::WaitFailed); }, Qt::QueuedConnection);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this, [this, text] { if (sink) sink->OnError("READ ERROR: " + text); }, Qt::QueuedConnection);
+    }
+}
+
+bool LUsb::StillAttached()
+{
+    const auto devices = backend.Enumerate(HidReport::VendorId, HidReport::ProductId);
+    return std::any_of(devices.begin(), devices.end(),
+                       [&](const HidDeviceInfo& d) { return d.path == path; });
+}
+
+void LUsb::Drain()
+{
+    std::vector<std::uint8_t> bytes;
+    {
+        std::scoped_lock lock(receivedMutex);
+        bytes.swap(received);
+    }
+    if (!bytes.empty() && sink != nullptr) sink->OnBytes(bytes.data(), bytes.size());
+}
+
+}  // namespace kt58

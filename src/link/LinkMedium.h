@@ -1,0 +1,33 @@
+#pragma once
+
+#include "link/LCmd.h"
+#include "link/LinkListener.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kt58 {
+
+// Where a medium reports what happens on it; called on the link's worker thread.
+class MediumSink {
+public:
+    virtual ~MediumSink() = default;
+    virtual void OnBytes(const std::uint8_t* data, std::size_t count) = 0;
+    // The medium is gone (unplugged, hung up, refused): the worker ends.
+    virtual void OnFailure(LinkEvent reason) = 0;
+    // A read or write failed but the medium stays usable ("WRITE ERROR: ...").
+    virtual void OnError(const std::string& text) = 0;
+};
+
+// The serial port, HID device or TCP connection under a link. Created, used and destroyed on
+// the link's worker thread only.
+class LinkMedium {
+public:
+    virtual ~LinkMedium() = default;
+    virtual bool Open(MediumSink& sink, std::string& error) = 0;
+    virtual void Write(const BSTM& frame) = 0;
+    virtual void Close() = 0;
+};
+
+}  // namespace kt58

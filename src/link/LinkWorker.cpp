@@ -1,0 +1,63 @@
+#include "link/LinkWorker.h"
+
+#include "link/LinkBridge.h"
+#include "link/LinkCore.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+
+namespace kt58 {
+
+LinkWorker::LinkWorker(LinkCore& core_, LinkBridge& bridge_) : core(core_), bridge(bridge_)
+{
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    connect(&deadline, &QTimer::timeout, this, &LinkWorker::OnDeadline);
+}
+
+void LinkWorker::WriteRequest()
+{
+    core.ServiceWrite();
+    Rearm();
+}
+
+void LinkWorker::OnBytes(const std::uint8_t* data, std::size_t count)
+{
+    core.OnBytes(data, count);
+    Rearm();
+}
+
+void LinkWorker::OnFailure(LinkEvent reason)
+{
+    deadline.stop();
+    core.WorkerEnded(reason);
+    QThread::currentThread()->quit();
+}
+
+void LinkWorker::OnError(const std::string& text)
+{
+    bridge.PostToOwner([text](LinkListener& listener) { listener.OnLinkError(text); });
+}
+
+void LinkWorker::OnDeadline()
+{
+    core.OnTimer();
+    Rearm();
+}
+
+void LinkWorker::Rearm()
+{
+    const auto due = core.Deadline();
+    if (!due) {
+        deadline.stop();
+        return;
+    }
+    using namespace std::chrono;
+    const auto wait = duration_cast<milliseconds>(*due - steady_clock::now()).count();
+    // The core ignores an early call and a later Rearm arms the rest, so rounding is harmless.
+    deadline.start(static_cast<int>(std::clamp<long long>(wait + 1, 0, 24LL * 3600 * 1000)));
+}
+
+}  // namespace kt58

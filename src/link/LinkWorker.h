@@ -1,0 +1,34 @@
+#pragma once
+
+#include "link/LinkMedium.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace kt58 {
+
+class LinkBridge;
+class LinkCore;
+
+// The worker of one link: lives on the link's thread, feeds the medium's bytes to the core,
+// serves write requests and runs the reply time-out on a timer armed from the core's deadline.
+class LinkWorker : public QObject, public MediumSink {
+public:
+    LinkWorker(LinkCore& core, LinkBridge& bridge);
+
+    void WriteRequest();
+
+    void OnBytes(const std::uint8_t* data, std::size_t count) override;
+    void OnFailure(LinkEvent reason) override;
+    void OnError(const std::string& text) override;
+
+private:
+    void Rearm();
+    void OnDeadline();
+
+    LinkCore& core;
+    LinkBridge& bridge;
+    QTimer deadline;
+};
+
+}  // namespace kt58

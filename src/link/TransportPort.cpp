@@ -1,0 +1,40 @@
+#include "link/TransportPort.h"
+
+#include "link/LinkBridge.h"
+#include "link/LinkMedium.h"
+
+namespace kt58 {
+
+TransportPort::TransportPort(std::shared_ptr<LinkBridge> bridge_) : bridge(std::move(bridge_)) {}
+
+std::chrono::steady_clock::time_point TransportPort::Now()
+{
+    return std::chrono::steady_clock::now();
+}
+
+void TransportPort::WakeWorker()
+{
+    bridge->WakeWorker();
+}
+
+void TransportPort::Write(const BSTM& frame)
+{
+    if (medium != nullptr) medium->Write(frame);
+}
+
+bool TransportPort::HandOver(const BSTM& frame, std::uint32_t elapsedMs)
+{
+    return bridge->HandOver(frame, elapsedMs);
+}
+
+void TransportPort::Report(LinkEvent reason)
+{
+    bridge->PostToOwner([reason](LinkListener& listener) { listener.OnLinkEvent(reason); });
+}
+
+void TransportPort::Trace(std::string line)
+{
+    bridge->PostToOwner([line = std::move(line)](LinkListener& listener) { listener.OnLinkTrace(line); });
+}
+
+}  // namespace kt58

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "link/HidBackend.h"
+
+#include "SimDevice.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace kt58::test {
+
+// An attached HID device for tests. Each output report it receives is answered by a simulated
+// device: its reply frames come back as 64-byte input reports.
+class FakeHidDevice {
+public:
+    explicit FakeHidDevice(sim::SimDevice* device_ = nullptr, std::size_t outputLength_ = 65)
+        : device(device_), outputLength(outputLength_)
+    {
+    }
+
+    int Write(std::span<const std::uint8_t> report)
+    {
+        std::vector<sim::Bytes> replies;
+        {
+            std::scoped_lock lock(mutex);
+            if (unplugged) return -1;
+            written.emplace_back(report.begin(), report.end());
+        }
+        if (device != nullptr && report.size() > 1) {
+            // The frame's own length, as the device reads it.
+            const std::size_t length = report.size() > 5 ? std::min<std::size_t>(report[5] + 8u, report.size() - 1) : 0;
+            replies = device->Receive(sim::Bytes(report.begin() + 1, report.begin() + 1 + long(length)));
+        }
+        for (auto& r : replies) {
+            r.resize(64, 0);
+            Push(r);
+        }
+        return int(report.size());
+    }
+
+    int Read(std::span<std::uint8_t> buffer, int timeoutMs)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                         [&] { return unplugged || failReads > 0 || !input.empty(); });
+        if (unplugged) return -1;
+        if (failReads > 0) {
+            --failReads;
+            return -1;
+        }
+        if (input.empty()) return 0;
+        const auto report = std::move(input.front());
+        input.pop_front();
+        ++reportsTaken;
+        const std::size_t n = std::min(report.size(), buffer.size());
+        std::copy_n(report.begin(), n, buffer.begin());
+        changed.notify_all();
+        return int(n);
+    }
+
+    void Push(const std::vector<std::uint8_t>& report)
+    {
+        {
+            std::scoped_lock lock(mutex);
+            input.push_back(report);
+        }
+        changed.notify_all();
+    }
+    void Unplug()
+    {
+        {
+            std::scoped_lock lock(mutex);
+            unplugged = true;
+        }
+        changed.notify_all();
+    }
+    void FailNextReads(int count)
+    {
+        {
+            std::scoped_lock lock(mutex);
+            failReads = count;
+        }
+        changed.notify_all();
+    }
+    bool Unplugged()
+    {
+        std::scoped_lock lock(mutex);
+        return unplugged;
+    }
+    std::vector<std::vector<std::uint8_t>> Written()
+    {
+        std::scoped_lock lock(mutex);
+        return written;
+    }
+    // Waits until the reader has taken this many reports.
+    bool WaitTaken(int count, int timeoutMs = 5000)
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return reportsTaken >= count; });
+    }
+
+    sim::SimDevice* device;
+    const std::size_t outputLength;
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::vector<std::uint8_t>> input;        // guarded by mutex
+    std::vector<std::vector<std::uint8_t>> written;     // guarded by mutex
+    bool unplugged = false;                             // guarded by mutex
+    int failReads = 0;                                  // guarded by mutex
+    int reportsTaken = 0;                               // guarded by mutex
+};
+
+class FakeHidBackend : public HidBackend {
+public:
+    std::shared_ptr<FakeHidDevice> Attach(const std::string& path, sim::SimDevice* device = nullptr,
+                                          std::uint16_t vendor = 0x0168, std::uint16_t product = 0x0821)
+    {
+        auto d = std::make_shared<FakeHidDevice>(device);
+        std::scoped_lock lock(mutex);
+        devices[path] = {d, vendor, product};
+        return d;
+    }
+    // The device disappears from the enumeration and its reads fail.
+    void Unplug(const std::string& path)
+    {
+        std::shared_ptr<FakeHidDevice> d;
+        {
+            std::scoped_lock lock(mutex);
+            auto it = devices.find(path);
+            if (it == devices.end()) return;
+            d = it->second.device;
+            devices.erase(it);
+        }
+        d->Unplug();
+    }
+
+    std::vector<HidDeviceInfo> Enumerate(std::uint16_t vendorId, std::uint16_t productId) override
+    {
+        std::scoped_lock lock(mutex);
+        std::vector<HidDeviceInfo> found;
+        for (const auto& [path, e] : devices)
+            if (e.vendor == vendorId && e.product == productId) found.push_back({path, e.vendor, e.product});
+        return found;
+    }
+
+    std::unique_ptr<HidDevice> Open(const std::string& path, std::string& error) override
+    {
+        std::scoped_lock lock(mutex);
+        auto it = devices.find(path);
+        if (it == devices.end()) {
+            error = "No such device";
+            return nullptr;
+        }
+        return std::make_unique<Handle>(it->second.device);
+    }
+
+private:
+    class Handle : public HidDevice {
+    public:
+        explicit Handle(std::shared_ptr<FakeHidDevice> d_) : d(std::move(d_)) {}
+        int Write(std::span<const std::uint8_t> report) override { return d->Write(report); }
+        int Read(std::span<std::uint8_t> buffer, int timeoutMs) override { return d->Read(buffer, timeoutMs); }
+        std::size_t OutputReportLength() const override { return d->outputLength; }
+        std::string LastError() const override { return d->Unplugged() ? "No such device" : "Input/output error"; }
+
+    private:
+        std::shared_ptr<FakeHidDevice> d;
+    };
+
+    struct Entry {
+        std::shared_ptr<FakeHidDevice> device;
+        std::uint16_t vendor;
+        std::uint16_t product;
+    };
+    std::mutex mutex;
+    std::map<std::string, Entry> devices;  // guarded by mutex
+};
+
+}  // namespace kt58::test

@@ -1,0 +1,122 @@
+// The USB link against fake HID devices answered by the simulated device.
+#include "link/LUsb.h"
+#include "link/LUsbProc.h"
+#include "link/LinkCore.h"
+
+#include "FakeHid.h"
+#include "FrameBytes.h"
+#include "LinkTestSupport.h"
+#include "link/Commands.h"
+
+#include <gtest/gtest.h>
+
+using namespace kt58;
+
+namespace {
+
+class UsbLink : public ::testing::Test {
+protected:
+    void SetUp() override { test::EnsureApp(); }
+
+    std::unique_ptr<LUsbProc> Open(const std::string& path)
+    {
+        auto link = std::make_unique<LUsbProc>(recorder, 1, backend, path);
+        if (!link->Open()) return nullptr;
+        return link;
+    }
+
+    test::Watchdog watchdog;
+    sim::SimDevice device;
+    test::FakeHidBackend backend;
+    test::Recorder recorder;
+};
+
+TEST_F(UsbLink, EachFrameIsOneOutputReportAndEachReplyOneInputReport)
+{
+    auto hid = backend.Attach("/dev/hidraw7", &device);
+    auto link = Open("/dev/hidraw7");
+    ASSERT_TRUE(link);
+    link->SetTraceEnabled(true);
+    const BSTM connect = LCmd(1, 0x10).ToBytes(1);
+    link->SendFrame(connect, true);
+    ASSERT_TRUE(test::WaitFor([&] { return recorder.replies.size() == 1; }));
+
+    const auto written = hid->Written();
+    ASSERT_EQ(written.size(), 1u);
+    ASSERT_EQ(written[0].size(), 65u) << "the device's output report length, report ID included";
+    EXPECT_EQ(written[0][0], 0x00);
+    EXPECT_TRUE(std::equal(connect.begin(), connect.end(), written[0].begin() + 1));
+    EXPECT_EQ(recorder.replies[0].frame, test::Reply(1, 0x10)) << "the report's padding is not part of it";
+    ASSERT_TRUE(test::WaitFor([&] { return recorder.traces.size() == 2; }));
+    EXPECT_EQ(recorder.traces[0], "USB W 00  10 02 00 01 01 10 10 03 11 ");
+    EXPECT_EQ(recorder.traces[1], "USB R 00  10 02 01 00 01 10 10 03 11 ");
+}
+
+TEST_F(UsbLink, ReportsArrivingWhileTheWorkerIsBusyAreAllKept)
+{
+    sim::SimFaults faults;
+    faults.duplicateReply = true;  // two input reports back to back
+    device.SetFaults(faults);
+    auto hid = backend.Attach("/dev/hidraw1", &device);
+    auto link = Open("/dev/hidraw1");
+    ASSERT_TRUE(link);
+    // Hold the worker in the first hand-over until the reader has taken the second report.
+    recorder.onReply = [&](const BSTM&) {
+        if (recorder.replies.size() == 1) {
+            EXPECT_TRUE(hid->WaitTaken(2));
+        }
+    };
+    link->SendFrame(CM_MCS_CMD(1, 0x27, 3).ToBytes(1), true);
+    ASSERT_TRUE(test::WaitFor([&] { return recorder.replies.size() == 2; }));
+    EXPECT_EQ(recorder.replies[0].frame.size(), 60u);
+    EXPECT_EQ(recorder.replies[0].frame, recorder.replies[1].frame);
+}
+
+TEST_F(UsbLink, OnlyUnpluggingTheOpenDeviceEndsTheLink)
+{
+    backend.Attach("/dev/hidraw2", &device);
+    backend.Attach("/dev/hidraw3", &device);  // a second KT-58
+    auto link = Open("/dev/hidraw2");
+    ASSERT_TRUE(link);
+
+    backend.Unplug("/dev/hidraw3");
+    link->SendFrame(LCmd(1, 0x10).ToBytes(1), true);
+    ASSERT_TRUE(test::WaitFor([&] { return recorder.replies.size() == 1; }));
+    QTest::qWait(150);
+    EXPECT_TRUE(recorder.events.empty());
+
+    backend.Unplug("/dev/hidraw2");
+    ASSERT_TRUE(test::WaitFor([&] { return !recorder.events.empty(); }));
+    EXPECT_EQ(recorder.events.front(), LinkEvent::WaitFailed);
+    EXPECT_FALSE(link->IsOpen());
+    EXPECT_EQ(LUsbProc::FindDevices(backend), std::vector<std::string>{});
+}
+
+TEST_F(UsbLink, AFailedReadOfAnAttachedDeviceIsReportedAndReadingGoesOn)
+{
+    auto hid = backend.Attach("/dev/hidraw4", &device);
+    auto link = Open("/dev/hidraw4");
+    ASSERT_TRUE(link);
+    hid->FailNextReads(1);
+    ASSERT_TRUE(test::WaitFor([&] { return !recorder.errors.empty(); }));
+    EXPECT_EQ(recorder.errors.front(), "READ ERROR: Input/output error");
+    link->SendFrame(LCmd(1, 0x10).ToBytes(1), true);
+    ASSERT_TRUE(test::WaitFor([&] { return recorder.replies.size() == 1; }));
+    EXPECT_TRUE(recorder.events.empty());
+
+    hid->FailNextReads(LUsb::FailuresToGiveUp);
+    ASSERT_TRUE(test::WaitFor([&] { return !recorder.events.empty(); }));
+    EXPECT_EQ(recorder.events.front(), LinkEvent::WaitFailed) << "a device that keeps failing is given up";
+}
+
+TEST_F(UsbLink, ADeviceThatIsGoneDoesNotOpen)
+{
+    auto link = std::make_unique<LUsbProc>(recorder, 1, backend, "/dev/hidraw9");
+    EXPECT_FALSE(link->Open());
+    EXPECT_EQ(link->LastError(), "No such device");
+    backend.Attach("/dev/hidraw5", nullptr, 0x0168, 0x0822);  // another product
+    backend.Attach("/dev/hidraw6");
+    EXPECT_EQ(LUsbProc::FindDevices(backend), std::vector<std::string>{"/dev/hidraw6"});
+}
+
+}  // namespace
