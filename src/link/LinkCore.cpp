@@ -70,6 +70,12 @@ bool LinkCore::IsOpen() const
     return state == State::Open;
 }
 
+bool LinkCore::CanOpen() const
+{
+    std::scoped_lock lock(mutex);
+    return state == State::NotOpen;
+}
+
 void LinkCore::SetReplyTimeout(std::chrono::milliseconds timeout)
 {
     std::scoped_lock lock(mutex);

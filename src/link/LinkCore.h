@@ -41,6 +41,8 @@ public:
     // Discards the queue and drops every later submission; no further reply is handed over.
     void Close();
     bool IsOpen() const;
+    // False once opened or closed: a link object is opened at most once.
+    bool CanOpen() const;
     void SetReplyTimeout(std::chrono::milliseconds timeout);
     void SetRetryLimit(int count);
     void SetPollPause(bool paused);

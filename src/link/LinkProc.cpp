@@ -41,8 +41,8 @@ LinkCore& LinkProc::MutableCore()
 
 bool LinkProc::StartWorker(std::function<std::unique_ptr<LinkMedium>()> makeMedium)
 {
-    if (thread) {
-        lastError = "the link is already open";
+    if (thread || !shared->core.CanOpen()) {
+        lastError = "the link was opened before; a closed link is not opened again";
         return false;
     }
     auto worker = std::make_unique<LinkThread>(shared, std::move(makeMedium));

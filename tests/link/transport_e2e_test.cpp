@@ -141,6 +141,16 @@ TEST_P(EndToEnd, CloseFromInsideAReplyHandler)
     EXPECT_FALSE(link->IsOpen());
 }
 
+TEST_P(EndToEnd, AClosedLinkIsNotOpenedAgain)
+{
+    link->Close();
+    auto* serial = dynamic_cast<LCommProc*>(link.get());
+    auto* net = dynamic_cast<LNetProc*>(link.get());
+    EXPECT_FALSE(serial ? serial->Open(sim.PtyPath()) : net->Open());
+    EXPECT_FALSE(link->LastError().empty());
+    EXPECT_FALSE(link->IsOpen());
+}
+
 TEST_P(EndToEnd, DuplicateRepliesReachTheOwnerAsTheyCome)
 {
     sim::SimFaults faults;
