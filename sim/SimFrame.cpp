@@ -47,8 +47,10 @@ std::optional<Request> ParseRequest(const Bytes& frame)
 
 Bytes EncodeReply(std::uint8_t address, std::uint8_t code, const Bytes& payload)
 {
-    Bytes f{0x10, 0x02, address, 0x00, static_cast<std::uint8_t>(payload.size() + 1), code};
-    f.insert(f.end(), payload.begin(), payload.end());
+    Bytes f(6 + payload.size());
+    const std::uint8_t head[6] = {0x10, 0x02, address, 0x00, static_cast<std::uint8_t>(payload.size() + 1), code};
+    std::copy(std::begin(head), std::end(head), f.begin());
+    std::copy(payload.begin(), payload.end(), f.begin() + 6);
     f.push_back(0x10);
     f.push_back(0x03);
     std::uint8_t x = 0;
