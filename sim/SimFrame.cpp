@@ -1,5 +1,8 @@
 #include "SimFrame.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kt58::sim {
 
 std::optional<Bytes> FrameReader::Push(std::uint8_t byte)
