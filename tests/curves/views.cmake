@@ -1,0 +1,12 @@
+kt58_add_test(kt58_curve_views_tests
+    SOURCES
+        views/ViewTestSupport.h
+        views/plot_text_test.cpp
+        views/plot_list_test.cpp
+        views/plot_view_test.cpp
+        views/plot_overlay_test.cpp
+        views/plot_mouse_test.cpp
+        views/level_meter_test.cpp
+        views/channel_plot_screenshot_test.cpp
+    LIBS kt58_curve_views Qt6::Widgets)
+target_compile_definitions(kt58_curve_views_tests PRIVATE KT58_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}")
