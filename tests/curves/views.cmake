@@ -8,5 +8,5 @@ kt58_add_test(kt58_curve_views_tests
         views/plot_mouse_test.cpp
         views/level_meter_test.cpp
         views/channel_plot_screenshot_test.cpp
-    LIBS kt58_curve_views Qt6::Widgets)
+    LIBS kt58_curve_views Qt6::Widgets Qt6::Test)
 target_compile_definitions(kt58_curve_views_tests PRIVATE KT58_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}")
