@@ -10,3 +10,8 @@ kt58_add_test(kt58_curve_views_tests
         views/channel_plot_screenshot_test.cpp
     LIBS kt58_curve_views Qt6::Widgets Qt6::Test)
 target_compile_definitions(kt58_curve_views_tests PRIVATE KT58_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}")
+
+# Once more for a user whose locale writes "1,5": readouts and labels must not follow it.
+add_test(NAME kt58_curve_views_tests.comma_decimal_locale COMMAND kt58_curve_views_tests)
+set_tests_properties(kt58_curve_views_tests.comma_decimal_locale PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=de_DE.UTF-8")

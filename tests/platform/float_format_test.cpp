@@ -1,5 +1,7 @@
 #include "platform/FloatFormat.h"
 
+#include "ScopedLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,4 +52,13 @@ TEST(FloatToStrF, MatchesTheClassLibraryTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits).toStdString(), c.text) << c.value;
+}
+
+TEST(FloatToStrF, IgnoresTheUsersLocale)
+{
+    test::ScopedLocale comma(test::CommaDecimalLocale);
+    if (!comma.ok()) GTEST_SKIP() << "scripts/setup generates " << test::CommaDecimalLocale;
+    ASSERT_EQ(test::CurrentDecimalPoint(), ",");
+    EXPECT_EQ(FloatToStrF(3.14159265, TStringFloatFormat::sffGeneral, 5, 4).toStdString(), "3.1416");
+    EXPECT_EQ(FloatToStrF(1234567.891, TStringFloatFormat::sffNumber, 15, 2).toStdString(), "1,234,567.89");
 }

@@ -107,7 +107,7 @@ public:
     void Redraw();
     void RedrawScreen();
     void UpdatePaintPage(TPaintPage& page);
-    void UpdateCurvePage() { UpdatePaintPage(FPlotPage); }
+    void UpdateCurvePage() override { UpdatePaintPage(FPlotPage); }
     void ResizePaintPage();
     void ClearPlot();
     // The window-system repaint: layout when the size changed, Redraw, overlay pass.

@@ -1,6 +1,8 @@
 #include "curves/views/AxisRange.h"
 #include "curves/views/PlotText.h"
 
+#include "ScopedLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,6 +37,16 @@ TEST(PlotText, ReadoutTexts)
         {GainText(12.04), "12.0dB"},    {GainText(0), " 0.0dB"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.text.toStdString(), c.expected);
+}
+
+TEST(PlotText, ReadoutTextsIgnoreTheUsersLocale)
+{
+    test::ScopedLocale comma(test::CommaDecimalLocale);
+    if (!comma.ok()) GTEST_SKIP() << "scripts/setup generates " << test::CommaDecimalLocale;
+    EXPECT_EQ(FreqText(1000).toStdString(), "1.00KHz");
+    EXPECT_EQ(QText(0.707).toStdString(), "Q:0.71");
+    EXPECT_EQ(GainText(-3).toStdString(), "-3.0dB");
+    EXPECT_EQ(FrequencyLabel(FrequencyLabelLogs[6], NumberFormat{}).toStdString(), "200Hz");
 }
 
 TEST(PlotText, ReadoutLinesStandAboveCutsAndBelowBoosts)
