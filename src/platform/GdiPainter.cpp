@@ -1,5 +1,7 @@
 #include "platform/GdiPainter.h"
 
+#include "platform/GdiRaster.h"
+
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPen>
@@ -145,10 +147,9 @@ void GdiPainter::PolylineTo(std::span<const QPoint> points)
         for (const QPoint& p : points) LineTo(p.x(), p.y());
         return;
     }
-    QPainter* p = Begin();
     const QPoint start = penPos;
     penPos = points.back();
-    if (!p) return;
+    if (!Begin()) return;
 
     // Round caps and joins: dropping repeated and straight-through points, and the parts of
     // the line that lie off the image, leaves the covered pixels as they are.
@@ -165,14 +166,9 @@ void GdiPainter::PolylineTo(std::span<const QPoint> points)
     const double off = WideOffset(penWidth);
     const double margin = penWidth + 2.0;
     const QRectF box(-margin, -margin, target->width() + 2 * margin, target->height() + 2 * margin);
-    QPen pen(penColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p->setPen(pen);
-    p->setBrush(Qt::NoBrush);
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-
-    QVarLengthArray<QPointF, 1024> run;
+    std::vector<QPointF> run;
     auto flush = [&] {
-        if (!run.isEmpty()) p->drawPolyline(run.data(), int(run.size()));
+        if (!run.empty()) StrokeRun(run);
         run.clear();
     };
     for (std::size_t i = 0; i + 1 < kept.size(); ++i) {
@@ -183,14 +179,28 @@ void GdiPainter::PolylineTo(std::span<const QPoint> points)
             flush();
             continue;
         }
-        if (run.isEmpty() || run.back() != a) {
+        if (run.empty() || run.back() != a) {
             flush();
-            run.append(a);
+            run.push_back(a);
         }
-        run.append(b);
+        run.push_back(b);
         if (b != bOriginal) flush();
     }
     flush();
+}
+
+void GdiPainter::StrokeRun(std::span<const QPointF> points)
+{
+    QPainter* p = Begin();
+    if (!p) return;
+    if (GdiRaster::Direct(*target)) {
+        GdiRaster::WideStroke(*target, points, penWidth, penColor.rgb());
+        return;
+    }
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->setPen(QPen(penColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p->setBrush(Qt::NoBrush);
+    p->drawPolyline(points.data(), int(points.size()));
 }
 
 void GdiPainter::WideLine(QPoint from, QPoint to)
@@ -208,6 +218,12 @@ void GdiPainter::SolidSpan(QRect span)
     if (!p) return;
     span = span.intersected(target->rect());
     if (span.isEmpty()) return;
+    if (GdiRaster::Direct(*target)) {
+        const auto mode = penMode == PenMode::Not ? GdiRaster::Mode::Invert : GdiRaster::Mode::Copy;
+        for (int y = span.top(); y <= span.bottom(); ++y)
+            GdiRaster::Span(*target, y, span.left(), span.right(), penColor.rgb(), mode);
+        return;
+    }
     p->setCompositionMode(penMode == PenMode::Not ? QPainter::RasterOp_NotDestination
                                                   : QPainter::CompositionMode_SourceOver);
     p->fillRect(span, penColor);
@@ -218,6 +234,11 @@ void GdiPainter::PlotPixels(const QPoint* pixels, int count)
 {
     QPainter* p = Begin();
     if (!p || count <= 0) return;
+    if (GdiRaster::Direct(*target)) {
+        GdiRaster::Pixels(*target, std::span<const QPoint>(pixels, std::size_t(count)), penColor.rgb(),
+                          penMode == PenMode::Not ? GdiRaster::Mode::Invert : GdiRaster::Mode::Copy);
+        return;
+    }
     p->setPen(QPen(penColor, 0));
     p->setCompositionMode(penMode == PenMode::Not ? QPainter::RasterOp_NotDestination
                                                   : QPainter::CompositionMode_SourceOver);
@@ -312,10 +333,8 @@ void GdiPainter::Rectangle(int left, int top, int right, int bottom)
     const double off = WideOffset(penWidth);
     const QPointF a = Guard(QPointF(left + off, top + off));
     const QPointF b = Guard(QPointF(right - 1 + off, bottom - 1 + off));
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p->setPen(QPen(penColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(QRectF(a, b));
+    const QPointF outline[5] = {a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y()), a};
+    StrokeRun(outline);
 }
 
 void GdiPainter::Ellipse(int left, int top, int right, int bottom)
@@ -343,8 +362,20 @@ void GdiPainter::Ellipse(int left, int top, int right, int bottom)
         return;
     }
     const double off = WideOffset(penWidth);
-    p->setPen(QPen(penColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p->drawEllipse(QRectF(Guard(QPointF(left + off, top + off)), Guard(QPointF(right - 1 + off, bottom - 1 + off))));
+    const QRectF box(Guard(QPointF(left + off, top + off)), Guard(QPointF(right - 1 + off, bottom - 1 + off)));
+    if (brushStyle != BrushStyle::Clear) {
+        p->setPen(Qt::NoPen);
+        p->drawEllipse(box);
+    }
+    // The outline as a fine polygon swept by the round pen.
+    const double rx = box.width() / 2, ry = box.height() / 2;
+    const int steps = std::clamp(int(2 * (rx + ry)), 16, 2048);
+    std::vector<QPointF> outline(std::size_t(steps) + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const double t = 2 * 3.14159265358979323846 * i / steps;
+        outline[std::size_t(i)] = box.center() + QPointF(rx * std::cos(t), ry * std::sin(t));
+    }
+    StrokeRun(outline);
 }
 
 void GdiPainter::FillRect(const QRect& rect)
@@ -353,6 +384,11 @@ void GdiPainter::FillRect(const QRect& rect)
     if (!p || brushStyle == BrushStyle::Clear) return;
     const QRect clipped = rect.normalized().intersected(target->rect());
     if (clipped.isEmpty()) return;
+    if (brushStyle == BrushStyle::Solid && GdiRaster::Direct(*target)) {
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+            GdiRaster::Span(*target, y, clipped.left(), clipped.right(), brushColor.rgb());
+        return;
+    }
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->fillRect(clipped, brushStyle == BrushStyle::Cross ? QBrush(brushColor, Qt::CrossPattern) : QBrush(brushColor));
 }
@@ -407,6 +443,10 @@ void GdiPainter::DrawImage(int x, int y, const QImage& image)
 {
     QPainter* p = Begin();
     if (!p || image.isNull()) return;
+    if (image.format() == target->format() && GdiRaster::Direct(*target)) {
+        GdiRaster::Copy(*target, x, y, image);
+        return;
+    }
     p->setCompositionMode(QPainter::CompositionMode_Source);
     p->drawImage(QPoint(x, y), image);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -416,24 +456,34 @@ void GdiPainter::FillFigure(const QPolygonF& figure, QColor colour)
 {
     QPainter* p = Begin();
     if (!p || figure.size() < 3) return;
-    QPolygonF shifted(figure.size());
-    for (qsizetype i = 0; i < figure.size(); ++i) shifted[i] = Guard(figure[i] + QPointF(0.5, 0.5));
+    QPolygonF guarded(figure.size());
+    for (qsizetype i = 0; i < figure.size(); ++i) guarded[i] = Guard(figure[i]);
+    if (GdiRaster::Direct(*target)) {
+        GdiRaster::BlendFigure(*target, guarded, colour);
+        return;
+    }
+    guarded.translate(0.5, 0.5);  // Qt centres pixels on halves
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->setPen(Qt::NoPen);
     p->setBrush(colour);
-    p->drawPolygon(shifted, Qt::OddEvenFill);
+    p->drawPolygon(guarded, Qt::OddEvenFill);
 }
 
 void GdiPainter::StrokeFigure(const QPolygonF& points, QColor colour)
 {
     QPainter* p = Begin();
     if (!p || points.size() < 2) return;
-    QPolygonF shifted(points.size());
-    for (qsizetype i = 0; i < points.size(); ++i) shifted[i] = Guard(points[i] + QPointF(0.5, 0.5));
+    QPolygonF guarded(points.size());
+    for (qsizetype i = 0; i < points.size(); ++i) guarded[i] = Guard(points[i]);
+    if (GdiRaster::Direct(*target)) {
+        GdiRaster::BlendOutline(*target, guarded, colour);
+        return;
+    }
+    guarded.translate(0.5, 0.5);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->setPen(QPen(colour, 0));
     p->setBrush(Qt::NoBrush);
-    p->drawPolyline(shifted);
+    p->drawPolyline(guarded);
 }
 
 }  // namespace kt58

@@ -98,6 +98,7 @@ private:
     const QFont& QtFont() const;
     void ThinLine(QPoint from, QPoint to);
     void WideLine(QPoint from, QPoint to);
+    void StrokeRun(std::span<const QPointF> points);
     void PlotPixels(const QPoint* pixels, int count);
     void SolidSpan(QRect span);
 

@@ -283,3 +283,45 @@ TEST(GdiPainter, TextStandsOnItsTopLeftCorner)
     r.End();
     EXPECT_EQ(clear.pixel(10, 20), Black);
 }
+
+TEST(GdiPainter, TranslucentFiguresFillEvenOddAndOutlineEachPixelOnce)
+{
+    EnsureApp();
+    const QColor grey(128, 128, 128, 30);
+    // Two overlapping squares in one figure: the overlap is outside by the even-odd rule.
+    QImage img = Blank(60, 40);
+    GdiPainter p(&img);
+    p.FillFigure(QPolygonF({QPointF(5, 5), QPointF(35, 5), QPointF(35, 30), QPointF(5, 30), QPointF(5, 5),
+                            QPointF(20, 10), QPointF(50, 10), QPointF(50, 35), QPointF(20, 35), QPointF(20, 10)}),
+                 grey);
+    p.End();
+    EXPECT_EQ(qRed(img.pixel(10, 20)), 15);
+    EXPECT_EQ(qRed(img.pixel(45, 20)), 15);
+    EXPECT_EQ(img.pixel(27, 20), Black) << "inside both: even";
+    EXPECT_EQ(img.pixel(5, 5), img.pixel(10, 20)) << "pixel centres on the edge count";
+
+    // An outline that runs back over itself tints its pixels once.
+    QImage line = Blank(60, 10);
+    GdiPainter q(&line);
+    q.StrokeFigure(QPolygonF({QPointF(5, 5), QPointF(40, 5), QPointF(10, 5)}), grey);
+    q.End();
+    for (int x = 5; x <= 40; ++x) EXPECT_EQ(qRed(line.pixel(x, 5)), 15) << x;
+    EXPECT_EQ(line.pixel(41, 5), Black);
+    EXPECT_EQ(line.pixel(20, 4), Black);
+}
+
+TEST(GdiPainter, ImagesAreCopiedPixelForPixel)
+{
+    EnsureApp();
+    QImage src(5, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) src.setPixel(x, y, qRgb(x * 40, y * 60, 7));
+    QImage img = Blank(10, 10);
+    GdiPainter p(&img);
+    p.DrawImage(7, -1, src);  // clipped at the right and the top
+    p.End();
+    EXPECT_EQ(img.pixel(7, 0), src.pixel(0, 1));
+    EXPECT_EQ(img.pixel(9, 2), src.pixel(2, 3));
+    EXPECT_EQ(img.pixel(6, 0), Black);
+    EXPECT_EQ(img.pixel(9, 3), Black);
+}
