@@ -7,6 +7,7 @@ add_library(kt58_curve_views STATIC
     views/PlotList.cpp views/PlotList.h
     views/PaintPage.cpp views/PaintPage.h
     views/LMyFFTDrawHpLp6dB.cpp views/LMyFFTDrawHpLp6dB.h
+    views/LMyFFTDrawHpLp6dBProperties.cpp
     views/LMyFFTDrawHpLp6dBAxes.cpp
     views/LMyFFTDrawHpLp6dBPages.cpp
     views/LMyFFTDrawHpLp6dBMarkers.cpp

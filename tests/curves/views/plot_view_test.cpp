@@ -187,6 +187,14 @@ TEST(PlotView, AutoscaleSkipsCurvesWithoutPoints)
     EXPECT_EQ(v.YMax(), 7);
     v.RemovePlot(1);
     EXPECT_EQ(v.YMax(), 1) << "only empty curves: as with none";
+    // Points spread from x0 to x1; a single point has no step and stands at x0.
+    std::vector<double> xs;
+    v.FFTDraw(y, 3, 100.0, 200.0, 4, Qt::red, 0);
+    ASSERT_TRUE(v.GetPlotX(xs, 4));
+    EXPECT_EQ(xs, (std::vector<double>{100, 150, 200}));
+    v.FFTDraw(y, 1, 100.0, 200.0, 5, Qt::red, 0);
+    ASSERT_TRUE(v.GetPlotX(xs, 5));
+    EXPECT_EQ(xs, (std::vector<double>{100}));
 }
 
 TEST(PlotView, SettersClampAsTheirPropertiesAllow)
@@ -235,4 +243,39 @@ TEST(PlotView, StylesDrawSquaresOfTwicePointSize)
     EXPECT_EQ(At(page, px - 3, py), QColor(Qt::red));
     EXPECT_EQ(page.Bitmap().pixel(px + 3, py), empty.pixel(px + 3, py));
     EXPECT_EQ(page.Bitmap().pixel(px, py - 5), empty.pixel(px, py - 5));
+}
+
+TEST(PlotView, DrawsWhileNotHiddenAlsoInAWindowNotYetShown)
+{
+    EnsureApp();
+    QWidget window;  // never shown, as under a headless test run
+    LMyFFTDrawHpLp6dB v(&window);
+    v.resize(600, 200);
+    v.SetXAutoScale(false);
+    v.SetYAutoScale(false);
+    v.Paint();
+    ASSERT_GT(v.GetPlotWidth(), 0);
+    const auto y = Flat(6);
+    v.FFTDraw(y.data(), 4096, 1, {255, 0, 0}, 0);
+    EXPECT_EQ(At(v.PlotPage(), v.GetPlotWidth() / 2, TruncPixel(v.ScreenY(6))), QColor(Qt::red));
+    v.hide();
+    v.FFTDraw(Flat(-6).data(), 4096, 2, {0, 0, 255}, 0);
+    EXPECT_NE(At(v.PlotPage(), v.GetPlotWidth() / 2, TruncPixel(v.ScreenY(-6))), QColor(Qt::blue))
+        << "a hidden control leaves its plot page alone";
+}
+
+TEST(PlotView, TheWindowSystemRepaintShowsEverythingAtOnce)
+{
+    auto v = ChannelView();
+    QCoreApplication::processEvents();
+    const QRect plot = v->PlotRect();
+    const QImage before = v->ScreenImage().copy(plot);
+    v->FFTDraw(Bell(9, 2625).data(), 4096, 33, {255, 0, 0}, 0);
+    QCoreApplication::processEvents();  // shows the copied label strips only
+    EXPECT_EQ(v->ScreenImage().copy(plot), before);
+    v->SetColor(QColor(0, 0, 64));
+    v->repaint();
+    EXPECT_EQ(QColor(v->ScreenImage().pixel(plot.left() + 300, plot.top() + 5)), QColor(0, 0, 64));
+    const QImage shown = v->grab().toImage();
+    EXPECT_EQ(shown.copy(plot), v->ScreenImage().copy(plot));
 }
