@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <numbers>
 #include <string_view>
 
 // Constants and fixed tables shared by every layer of the editor. One definition each.
@@ -23,7 +22,9 @@ inline constexpr double PeqQHigh = 3.0;
 inline constexpr double PlotLeftMargin = 42.0;  // pixels left of a response plot's plot area
 inline constexpr double PhaseHalfTurnDegrees = 180.0;
 inline constexpr double PhaseHalfTurn = 18.0;   // 180 degrees in phase units of 10 degrees
-inline constexpr double PhaseScale = 18.0 / std::numbers::pi;  // radians to phase units
+// Spelled out rather than taken from <numbers>, which Qt 6.4's moc cannot parse.
+inline constexpr double Pi = 3.14159265358979323846;
+inline constexpr double PhaseScale = 18.0 / Pi;  // radians to phase units
 
 // Unit spellings that typed entry strips before reading a number.
 inline constexpr std::array<std::string_view, 4> DbSuffixes{"dB", "DB", "db", "Db"};

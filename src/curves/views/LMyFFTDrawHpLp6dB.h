@@ -1,9 +1,6 @@
 #pragma once
 
-// moc cannot parse <numbers>, which PlotView.h brings in; it needs no more than the name.
-#ifndef Q_MOC_RUN
 #include "curves/PlotView.h"
-#endif
 #include "curves/views/AxisRange.h"
 #include "curves/views/PaintPage.h"
 #include "curves/views/PlotList.h"
