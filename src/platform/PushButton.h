@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace kt58 {
+
+// Plain push button of the original forms (TVrDemoButton: EQ reset and EQ bypass). It holds no
+// state; clicked() is raised on every click.
+class PushButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit PushButton(QWidget* parent = nullptr);
+    PushButton(const QString& caption, QWidget* parent);
+};
+
+}  // namespace kt58

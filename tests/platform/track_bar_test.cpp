@@ -1,0 +1,58 @@
+#include "platform/TrackBar.h"
+
+#include "WidgetTestApp.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PositionCase {
+    int min, max, start, set, expected;
+    bool raises;
+};
+
+// Handlers rely on: a position set from code is clamped, and raises changed() exactly when
+// the stored position moves.
+class TrackBarPosition : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(TrackBarPosition, SetFromCodeClampsAndRaisesOnChangeOnly)
+{
+    kt58::test::WidgetApp();
+    const PositionCase c = GetParam();
+    kt58::TrackBar bar(Qt::Vertical);
+    bar.setRange(c.min, c.max);
+    bar.setPosition(c.start);
+    QSignalSpy spy(&bar, &kt58::TrackBar::changed);
+    bar.setPosition(c.set);
+    EXPECT_EQ(bar.position(), c.expected);
+    ASSERT_EQ(spy.count(), c.raises ? 1 : 0);
+    if (c.raises) {
+        EXPECT_EQ(spy.at(0).at(0).toInt(), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackBarPosition,
+                         ::testing::Values(PositionCase{-280, 120, 0, -201, -201, true},
+                                           PositionCase{-280, 120, 0, 0, 0, false},
+                                           PositionCase{-280, 120, 0, 500, 120, true},
+                                           PositionCase{-280, 120, 120, 500, 120, false},
+                                           PositionCase{-180, 0, -180, -400, -180, false},
+                                           PositionCase{9, 2999, 499, 0, 9, true},
+                                           PositionCase{0, 65280, 0, 65280, 65280, true}));
+
+TEST(TrackBar, UserStepRaisesChangeLikeCode)
+{
+    kt58::test::WidgetApp();
+    kt58::TrackBar bar(Qt::Vertical);
+    bar.setRange(0, 240);
+    bar.setPageStep(6);
+    bar.setPosition(120);
+    QSignalSpy spy(&bar, &kt58::TrackBar::changed);
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar.position(), 126);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+}  // namespace
