@@ -1,0 +1,202 @@
+#include "ui/main/pages/PageKit.h"
+
+#include "platform/BitmapButton.h"
+#include "platform/GroupBox.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/PowerButton.h"
+#include "platform/PushButton.h"
+#include "platform/RadioButton.h"
+#include "platform/Shape.h"
+#include "platform/Tag.h"
+#include "platform/TrackBar.h"
+#include "platform/TransferChart.h"
+#include "platform/UpDown.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace kt58::pages::kit {
+
+namespace {
+
+template <class Widget>
+Widget* Place(Widget* widget, const QString& name, QRect geometry, int tag)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    if (tag != 0) SetTag(widget, tag);
+    return widget;
+}
+
+}  // namespace
+
+QString Suffix(int channel)
+{
+    return (IsInput(channel) ? QStringLiteral("In") : QStringLiteral("Out")) + ChannelMark(channel);
+}
+
+QString ChannelMark(int channel)
+{
+    return IsInput(channel) ? QString(QChar('A' + channel)) : QString::number(channel - 2);
+}
+
+bool IsInput(int channel)
+{
+    return channel < 3;
+}
+
+void SetRole(QWidget* widget, const char* role)
+{
+    if (role) widget->setProperty(RoleProperty, QString::fromLatin1(role));
+}
+
+Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
+                 int tag, const char* role)
+{
+    auto* label = Place(new Label(caption, parent), name, geometry, tag);
+    SetRole(label, role);
+    return label;
+}
+
+Label* MakeText(QWidget* parent, const QString& caption, QRect geometry, const char* role)
+{
+    auto* label = new Label(caption, parent);
+    label->setGeometry(geometry);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetRole(label, role);
+    return label;
+}
+
+TrackBar* MakeTrackBar(QWidget* parent, const QString& name, QRect geometry, int min, int max,
+                       int pageSize, int position, int tag)
+{
+    const Qt::Orientation orientation =
+        geometry.height() >= geometry.width() ? Qt::Vertical : Qt::Horizontal;
+    auto* bar = Place(new TrackBar(orientation, parent), name, geometry, tag);
+    bar->setRange(min, max);
+    bar->setPageStep(pageSize);
+    bar->setPosition(position);
+    return bar;
+}
+
+UpDown* MakeUpDown(QWidget* parent, const QString& name, QRect geometry, int min, int max,
+                   int position, int tag)
+{
+    auto* upDown = Place(new UpDown(parent), name, geometry, tag);
+    upDown->setRange(min, max);
+    upDown->setPosition(position);
+    return upDown;
+}
+
+BitmapButton* MakeBitmapButton(QWidget* parent, const QString& name, const QString& caption,
+                               QRect geometry, int tag, int groupIndex, bool allowAllUp,
+                               const char* role)
+{
+    auto* button = Place(new BitmapButton(caption, parent), name, geometry, tag);
+    button->setGroupIndex(groupIndex);
+    button->setAllowAllUp(allowAllUp);
+    SetRole(button, role);
+    return button;
+}
+
+PowerButton* MakePowerButton(QWidget* parent, const QString& name, const QString& caption,
+                             QRect geometry, int tag, bool active)
+{
+    auto* button = Place(new PowerButton(caption, parent), name, geometry, tag);
+    button->setActive(active);
+    return button;
+}
+
+PushButton* MakePushButton(QWidget* parent, const QString& name, const QString& caption,
+                           QRect geometry, int tag)
+{
+    return Place(new PushButton(caption, parent), name, geometry, tag);
+}
+
+RadioButton* MakeRadioButton(QWidget* parent, const QString& name, const QString& caption,
+                             QRect geometry, int tag)
+{
+    return Place(new RadioButton(caption, parent), name, geometry, tag);
+}
+
+GroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
+                       const char* role)
+{
+    auto* box = Place(new GroupBox(caption, parent), name, geometry, 0);
+    SetRole(box, role);
+    return box;
+}
+
+Panel* MakePanel(QWidget* parent, const QString& name, QRect geometry, const char* role)
+{
+    auto* panel = Place(new Panel(parent), name, geometry, 0);
+    SetRole(panel, role);
+    return panel;
+}
+
+Shape* MakeShape(QWidget* parent, const QString& name, QRect geometry, QColor brush, int radius)
+{
+    auto* shape = Place(new Shape(parent), name, geometry, 0);
+    shape->setBrushColor(brush);
+    shape->setRadius(radius);
+    return shape;
+}
+
+Image* MakeImage(QWidget* parent, const QString& name, QRect geometry)
+{
+    return Place(new Image(parent), name, geometry, 0);
+}
+
+TransferChart* MakeTransferChart(QWidget* parent, const QString& name, QRect geometry)
+{
+    return Place(new TransferChart(parent), name, geometry, 0);
+}
+
+QWidget* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, const QString& text,
+                       bool readOnly, int tag)
+{
+    auto* edit = Place(new QLineEdit(text, parent), name, geometry, tag);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setReadOnly(readOnly);
+    SetRole(edit, readOnly ? "readout" : "entry");
+    return edit;
+}
+
+QWidget* MakeDropDownList(QWidget* parent, const QString& name, QRect geometry,
+                          const QStringList& items, int index, int tag)
+{
+    auto* list = Place(new QComboBox(parent), name, geometry, tag);
+    list->addItems(items);
+    list->setCurrentIndex(index);
+    return list;
+}
+
+QWidget* MakeResponseView(QWidget* parent, const QString& name, QRect geometry, int tag)
+{
+    auto* view = Place(new QWidget(parent), name, geometry, tag);
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    view->setPalette(palette);
+    return view;
+}
+
+QWidget* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometry, MeterKind kind)
+{
+    auto* meter = Place(new QWidget(parent), name, geometry, kind == MeterKind::Lamp ? 3 : 0);
+    meter->setAutoFillBackground(true);
+    QPalette palette = meter->palette();
+    palette.setColor(QPalette::Window, kind == MeterKind::Lamp ? QColor(155, 78, 0) : QColor(0, 128, 0));
+    meter->setPalette(palette);
+    return meter;
+}
+
+QWidget* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int)
+{
+    auto* table = Place(new QWidget(parent), name, geometry, channel);
+    return table;
+}
+
+}  // namespace kt58::pages::kit

@@ -1,0 +1,277 @@
+#include "PageControlList.h"
+#include "PageHost.h"
+
+#include "WidgetTestApp.h"
+
+#include "platform/BitmapButton.h"
+#include "platform/PowerButton.h"
+#include "platform/RadioButton.h"
+#include "platform/Tag.h"
+#include "platform/TrackBar.h"
+#include "platform/UpDown.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using kt58::test::ChannelSuffix;
+
+class PageState : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        kt58::test::EnsureWidgetApp();
+        host_ = new kt58::test::PageHost;
+    }
+    static void TearDownTestSuite()
+    {
+        delete host_;
+        host_ = nullptr;
+    }
+    static kt58::test::PageHost* host_;
+};
+
+kt58::test::PageHost* PageState::host_ = nullptr;
+
+struct Tagged {
+    QString name;
+    int tag;
+};
+
+// Shared handlers read the channel (or band, input, unit, curve model) from the Tag.
+std::vector<Tagged> ExpectedTags()
+{
+    std::vector<Tagged> tags;
+    for (int c = 0; c <= 8; ++c) {
+        const QString s = ChannelSuffix(c);
+        const bool input = c < 3;
+        for (const char* stem :
+             {"fftDraw", "rbShowGain", "rbShowPhase", "vrbEqBypass", "vrbEqReset", "vrbEqShowAll",
+              "isGain", "cvdGain", "rzbMute", "rzbPhase", "isEqFreq", "isEqBw", "isEqGain",
+              "peqPeq", "isLowCutFreq", "isHighCutFreq", "cvdLowCutFreq", "cvdHighCutFreq",
+              "rzcLowCutSlop", "rzcHighCutSlop", "rzbLowCutBypass", "rzbHighCutBypass",
+              "isGainBackup", "cvdGainBackup", "rzbMuteBackup", "rzbPhaseBackup", "isDelay",
+              "cvdDelay", "lbMatrixChName"})
+            tags.push_back({QLatin1String(stem) + s, c});
+        for (int band = 1; band <= (input ? 8 : 9); ++band)
+            tags.push_back({QStringLiteral("rzbEq%1").arg(band) + s, band - 1});
+        for (int other = input ? 0 : 3; other <= (input ? 2 : 8); ++other) {
+            if (other == c) continue;
+            const QString mark = ChannelSuffix(other).right(1);
+            tags.push_back({"vrbShow" + mark + s, other});
+        }
+        tags.push_back({"vrbShow" + s.right(1) + "Gain", c});
+        if (input) {
+            for (const char* stem : {"isGateThreshold", "isGateAttack", "isGateRelease",
+                                     "isGateHold", "cvdGateThreshold", "cvdGateAttack",
+                                     "cvdGateRelease", "cvdGateHold", "lbGate", "lbMatrixGain",
+                                     "lbMatrixGate", "lbMatrixGeq", "lbMatrixPeq", "lbMatrixHpLp",
+                                     "lbMatrixDelay"})
+                tags.push_back({QLatin1String(stem) + s, c});
+            tags.push_back({"fftDrawGeq" + s, 11 + c});
+            for (const char* stem : {"rzbGeqSel", "vrbEqBypassGeq", "vrbEqResetGeq"})
+                tags.push_back({QLatin1String(stem) + s, c});
+            for (int band = 1; band <= 31; ++band)
+                tags.push_back({QStringLiteral("isGeqCh%1").arg(band, 2, 10, QLatin1Char('0')) + s,
+                                band - 1});
+        } else {
+            for (const char* stem :
+                 {"isCompThreshold", "isCompAttack", "isCompRelease", "udCompRatio", "udCompKnee",
+                  "cvdCompThreshold", "cvdCompAttack", "cvdCompRelease", "cvdCompRatio",
+                  "cvdCompKnee", "lbComp", "isLimitThreshold", "isLimitAttack", "isLimitRelease",
+                  "udLimitKnee", "cvdLimitThreshold", "cvdLimitAttack", "cvdLimitRelease",
+                  "cvdLimitKnee", "lbLimit", "lbMatrixXover", "lbMatrixPeq", "lbMatrixGain",
+                  "lbMatrixComp", "lbMatrixPhase", "lbMatrixDelay", "lbMatrixMute"})
+                tags.push_back({QLatin1String(stem) + s, c});
+            // The activity lamps carry Tag 3.
+            for (const char* stem : {"pbLimit", "pbLimitBackup", "pbLimitComp", "pbLimitLimit"})
+                tags.push_back({QLatin1String(stem) + s, 3});
+            for (int x = 0; x < 3; ++x) {
+                const QString letter(QChar('A' + x));
+                for (const QString& name : {"rzb" + letter + "Matrix" + s, "cvd" + letter + "Matrix" + s,
+                                            "udMixGain" + letter + s})
+                    tags.push_back({name, x});
+            }
+        }
+    }
+    for (const char* name : {"fftDrawGainIn", "fftDrawGainOut", "pbLimitCompOut", "pbLimitLimitOut"})
+        tags.push_back({QLatin1String(name), QLatin1String(name).startsWith(QLatin1String("pb")) ? 3 : 0});
+    for (int unit = 0; unit <= 2; ++unit) tags.push_back({QStringLiteral("rzbUnit%1").arg(unit), unit});
+    return tags;
+}
+
+TEST_F(PageState, EveryControlCarriesTheTagItsHandlersRead)
+{
+    for (const Tagged& expected : ExpectedTags()) {
+        SCOPED_TRACE(expected.name.toStdString());
+        QWidget* widget = host_->find(expected.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(kt58::Tag(widget), expected.tag);
+    }
+}
+
+struct Range {
+    QString stem;  // completed by every channel suffix of its side
+    int firstChannel, lastChannel;
+    int min, max, pageSize, position;
+};
+
+// Track bars: Min..Max, page size and the position they start at.
+TEST_F(PageState, TrackBarsHaveTheirRangesAndStartPositions)
+{
+    const std::vector<Range> ranges = {
+        {"isGain", 0, 8, -280, 120, 6, 0},          {"isGainBackup", 0, 8, -280, 120, 6, 0},
+        {"isEqFreq", 0, 8, 0, 300, 15, 0},          {"isEqBw", 0, 8, 0, 100, 5, 0},
+        {"isEqGain", 0, 8, 0, 240, 3, 120},         {"isLowCutFreq", 0, 8, 0, 300, 15, 0},
+        {"isHighCutFreq", 0, 8, 0, 300, 15, 300},   {"isDelay", 0, 8, 0, 65280, 6, 0},
+        {"isCompThreshold", 3, 8, -180, 40, 10, 40}, {"isCompAttack", 3, 8, 0, 998, 10, 49},
+        {"isCompRelease", 3, 8, 9, 2999, 10, 499},  {"isLimitThreshold", 3, 8, -180, 40, 10, 40},
+        {"isLimitAttack", 3, 8, 0, 998, 10, 49},    {"isLimitRelease", 3, 8, 9, 2999, 10, 499},
+        {"isGateThreshold", 0, 2, -180, 0, 10, -180}, {"isGateAttack", 0, 2, 0, 998, 10, 0},
+        {"isGateRelease", 0, 2, 9, 2999, 10, 99},   {"isGateHold", 0, 2, 9, 998, 10, 99},
+    };
+    std::vector<std::pair<QString, Range>> bars;
+    for (const Range& r : ranges)
+        for (int c = r.firstChannel; c <= r.lastChannel; ++c) bars.push_back({r.stem + ChannelSuffix(c), r});
+    for (int i = 0; i <= 2; ++i)
+        for (int band = 1; band <= 31; ++band)
+            bars.push_back({QStringLiteral("isGeqCh%1").arg(band, 2, 10, QLatin1Char('0')) + ChannelSuffix(i),
+                            {QString(), 0, 0, 0, 240, 6, 120}});
+    for (const auto& [name, r] : bars) {
+        SCOPED_TRACE(name.toStdString());
+        auto* bar = host_->get<kt58::TrackBar>(name);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->minimum(), r.min);
+        EXPECT_EQ(bar->maximum(), r.max);
+        EXPECT_EQ(bar->pageStep(), r.pageSize);
+        EXPECT_EQ(bar->position(), r.position);
+        EXPECT_EQ(bar->orientation(), Qt::Vertical);
+    }
+}
+
+TEST_F(PageState, UpDownsHaveTheirRanges)
+{
+    const std::vector<Range> ranges = {{"udCompRatio", 3, 8, 0, 15, 0, 0},
+                                       {"udCompKnee", 3, 8, 0, 12, 0, 0},
+                                       {"udLimitKnee", 3, 8, 0, 12, 0, 0},
+                                       {"udMixGainA", 3, 8, -280, 0, 0, 0},
+                                       {"udMixGainB", 3, 8, -280, 0, 0, 0},
+                                       {"udMixGainC", 3, 8, -280, 0, 0, 0}};
+    for (const Range& r : ranges) {
+        for (int c = r.firstChannel; c <= r.lastChannel; ++c) {
+            const QString name = r.stem + ChannelSuffix(c);
+            SCOPED_TRACE(name.toStdString());
+            auto* upDown = host_->get<kt58::UpDown>(name);
+            ASSERT_NE(upDown, nullptr);
+            EXPECT_EQ(upDown->min(), r.min);
+            EXPECT_EQ(upDown->max(), r.max);
+            EXPECT_EQ(upDown->position(), r.position);
+            EXPECT_EQ(upDown->increment(), 1);
+            EXPECT_FALSE(upDown->wrap());
+        }
+    }
+}
+
+struct ButtonRule {
+    QString name;
+    int groupIndex;
+    bool allowAllUp;
+    bool down;
+};
+
+// Groups decide which buttons release each other; the refresh and the handlers rely on them.
+TEST_F(PageState, BitmapButtonsHaveTheirGroupsAndStartStates)
+{
+    std::vector<ButtonRule> rules;
+    for (int c = 0; c <= 8; ++c) {
+        const QString s = ChannelSuffix(c);
+        rules.push_back({"rzbMute" + s, 2, true, false});
+        rules.push_back({"rzbPhase" + s, 1, true, false});
+        rules.push_back({"rzbMuteBackup" + s, 2, true, false});
+        rules.push_back({"rzbPhaseBackup" + s, 3, true, false});
+        rules.push_back({"rzbLowCutBypass" + s, 1, true, false});
+        rules.push_back({"rzbHighCutBypass" + s, 1, true, false});
+        for (int band = 1; band <= (c < 3 ? 8 : 9); ++band)
+            rules.push_back({QStringLiteral("rzbEq%1").arg(band) + s, c + 1, false, false});
+        if (c < 3) rules.push_back({"rzbGeqSel" + s, 1, false, c == 0});
+        if (c >= 3)
+            for (int x = 0; x < 3; ++x)
+                rules.push_back({"rzb" + QString(QChar('A' + x)) + "Matrix" + s, x + 1, true, false});
+    }
+    for (int unit = 0; unit <= 2; ++unit)
+        rules.push_back({QStringLiteral("rzbUnit%1").arg(unit), 1, false, unit == 0});
+    for (const ButtonRule& rule : rules) {
+        SCOPED_TRACE(rule.name.toStdString());
+        auto* button = host_->get<kt58::BitmapButton>(rule.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->groupIndex(), rule.groupIndex);
+        EXPECT_EQ(button->allowAllUp(), rule.allowAllUp);
+        EXPECT_EQ(button->isDown(), rule.down);
+    }
+}
+
+// Only InA and Out1 are drawn on the Gain page's views at start; no overlay or show-all is on.
+TEST_F(PageState, PowerButtonsStartAsTheWindowExpects)
+{
+    for (int c = 0; c <= 8; ++c) {
+        const QString s = ChannelSuffix(c);
+        auto* gain = host_->get<kt58::PowerButton>("vrbShow" + s.right(1) + "Gain");
+        ASSERT_NE(gain, nullptr);
+        EXPECT_EQ(gain->isActive(), c == 0 || c == 3) << s.toStdString();
+        EXPECT_EQ(gain->text(), s);
+        auto* showAll = host_->get<kt58::PowerButton>("vrbEqShowAll" + s);
+        ASSERT_NE(showAll, nullptr);
+        EXPECT_FALSE(showAll->isActive());
+        for (int other = c < 3 ? 0 : 3; other <= (c < 3 ? 2 : 8); ++other) {
+            if (other == c) continue;
+            auto* overlay = host_->get<kt58::PowerButton>("vrbShow" + ChannelSuffix(other).right(1) + s);
+            ASSERT_NE(overlay, nullptr);
+            EXPECT_FALSE(overlay->isActive());
+            EXPECT_EQ(overlay->text(), ChannelSuffix(other));
+        }
+        auto* magnitude = host_->get<kt58::RadioButton>("rbShowGain" + s);
+        auto* phase = host_->get<kt58::RadioButton>("rbShowPhase" + s);
+        ASSERT_TRUE(magnitude && phase);
+        EXPECT_TRUE(magnitude->isChecked());
+        EXPECT_FALSE(phase->isChecked());
+    }
+}
+
+struct EditRule {
+    QString stem;
+    int firstChannel, lastChannel;
+    QString text;
+    bool readOnly;
+};
+
+// The value fields' first texts and whether the user may type into them.
+TEST_F(PageState, ValueFieldsStartWithTheirTexts)
+{
+    const std::vector<EditRule> rules = {
+        {"cvdEqFreq", 0, 8, "19.7Hz", true},      {"cvdEqBw", 0, 8, "0.4", true},
+        {"cvdEqGain", 0, 8, "+0.0dB", true},      {"cvdLowCutFreq", 0, 8, "19.7Hz", true},
+        {"cvdHighCutFreq", 0, 8, "20.16KHz", true}, {"cvdGain", 0, 8, "+0.0dB", true},
+        {"cvdGainBackup", 0, 8, "+0.0dB", true},  {"cvdDelay", 0, 8, "0.00ms", false},
+        {"cvdAMatrix", 3, 8, "+0.0dB", false},    {"cvdBMatrix", 3, 8, "+0.0dB", false},
+        {"cvdCMatrix", 3, 8, "+0.0dB", false},    {"cvdCompThreshold", 3, 8, "+20.0dB", false},
+        {"cvdCompRatio", 3, 8, "1:1.0", false},   {"cvdLimitKnee", 3, 8, "0dB", false},
+        {"cvdGateThreshold", 0, 2, "-90.0dB", false}, {"cvdGateAttack", 0, 2, "1ms", false},
+    };
+    for (const EditRule& rule : rules) {
+        for (int c = rule.firstChannel; c <= rule.lastChannel; ++c) {
+            const QString name = rule.stem + ChannelSuffix(c);
+            SCOPED_TRACE(name.toStdString());
+            auto* edit = host_->get<QLineEdit>(name);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->text(), rule.text);
+            EXPECT_EQ(edit->isReadOnly(), rule.readOnly);
+            EXPECT_TRUE(edit->alignment() & Qt::AlignHCenter);
+        }
+    }
+}
+
+}  // namespace
