@@ -94,7 +94,7 @@ void BuildDelayControls(QWidget& box)
     for (int unit = 0; unit <= 2; ++unit) {
         auto* button = MakeBitmapButton(units, QStringLiteral("rzbUnit%1").arg(unit),
                                         QString::fromLatin1(captions[unit]),
-                                        {12, 52 + 40 * unit, units->width() - 24, 30}, unit, 1,
+                                        {12, 56 + 56 * unit, units->width() - 24, 40}, unit, 1,
                                         false, "unit");
         button->setDown(unit == 0);
     }

@@ -1,7 +1,10 @@
+#include "PageCaptions.h"
 #include "PageControlList.h"
 #include "PageHost.h"
 
 #include "WidgetTestApp.h"
+
+#include "ui/main/Translator.h"
 
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
@@ -63,7 +66,8 @@ void ShowSampleState(kt58::test::PageHost& host)
 }
 
 // Renders every page as the window shows it at the design size, for looking at: as built
-// (<page>.png) and with some values in place (<page>-in-use.png), in the build tree.
+// (<page>.png), with some values in place (<page>-in-use.png) and then in Simplified
+// Chinese (<page>-chinese.png), in the build tree.
 TEST(PageRender, EveryPageRendersAtTheDesignSize)
 {
     kt58::test::EnsureWidgetApp();
@@ -75,6 +79,12 @@ TEST(PageRender, EveryPageRendersAtTheDesignSize)
     ShowSampleState(host);
     for (const QString& page : kt58::test::PageHost::PageNames())
         Save(host, page, dir + "/" + page + "-in-use.png");
+
+    kt58::Translator translator;
+    translator.Select(kt58::Translator::Language::ChineseGB);
+    kt58::test::ApplyPageCaptions(host, translator);
+    for (const QString& page : kt58::test::PageHost::PageNames())
+        Save(host, page, dir + "/" + page + "-chinese.png");
 }
 
 }  // namespace
