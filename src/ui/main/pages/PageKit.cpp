@@ -170,6 +170,7 @@ QWidget* MakeDropDownList(QWidget* parent, const QString& name, QRect geometry,
     auto* list = Place(new QComboBox(parent), name, geometry, tag);
     list->addItems(items);
     list->setCurrentIndex(index);
+    SetRole(list, "list");
     return list;
 }
 
