@@ -27,6 +27,8 @@ constexpr int TableHeight = 270;
 constexpr int TableLeft = -11;
 constexpr int InputTableTop = -14;
 constexpr int OutputTableTop = -20;
+// The panel clips the table's right border too.
+constexpr int VisibleTableWidth = TableWidth + TableLeft - 1;
 // The table's number labels: Top = 15 + rowHeight x row + 8, rowHeight 29 (8 rows) or 26 (9).
 constexpr int NumberLabelTop = 23;
 
@@ -153,13 +155,13 @@ void BuildBandTable(QWidget& parent, int channel)
                                 288 + TableLeft, 393 + TableLeft, 489 + TableLeft};
     auto* heading = new ColumnHeading(centres, &parent);
     heading->setObjectName("lbEq" + s);
-    heading->setGeometry(left, 6, 527, 18);
+    heading->setGeometry(left, 6, VisibleTableWidth, 18);
     heading->setText(QStringLiteral(" PEQ       Frequency              Q                    Gain"
                                     "                 Type                Bypass"));
     SetRole(heading, "columnHeading");
 
     auto* panel = new Panel(&parent);
-    panel->setGeometry(left, 26, 527, 250);
+    panel->setGeometry(left, 26, VisibleTableWidth, 250);
     SetRole(panel, "tablePanel");
     QWidget* table = MakeBandTable(panel, "peqPeq" + s,
                                    {TableLeft, input ? InputTableTop : OutputTableTop, TableWidth,

@@ -1,6 +1,8 @@
 #include "ui/main/pages/PageKit.h"
 
+#include "controls/TMyPEQType8.h"
 #include "platform/BitmapButton.h"
+#include "platform/DropDownList.h"
 #include "platform/GroupBox.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -13,9 +15,8 @@
 #include "platform/TrackBar.h"
 #include "platform/TransferChart.h"
 #include "platform/UpDown.h"
+#include "platform/ValueEdit.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace kt58::pages::kit {
 
@@ -157,7 +158,8 @@ TransferChart* MakeTransferChart(QWidget* parent, const QString& name, QRect geo
 QWidget* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                        bool readOnly, int tag)
 {
-    auto* edit = Place(new QLineEdit(text, parent), name, geometry, tag);
+    auto* edit = Place(new ValueEdit(parent), name, geometry, tag);
+    edit->setText(text);
     edit->setAlignment(Qt::AlignCenter);
     edit->setReadOnly(readOnly);
     SetRole(edit, readOnly ? "readout" : "entry");
@@ -167,8 +169,8 @@ QWidget* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, con
 QWidget* MakeDropDownList(QWidget* parent, const QString& name, QRect geometry,
                           const QStringList& items, int index, int tag)
 {
-    auto* list = Place(new QComboBox(parent), name, geometry, tag);
-    list->addItems(items);
+    auto* list = Place(new DropDownList(parent), name, geometry, tag);
+    list->setItems(items);
     list->setCurrentIndex(index);
     SetRole(list, "list");
     return list;
@@ -194,9 +196,16 @@ QWidget* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometry, Me
     return meter;
 }
 
-QWidget* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int)
+QWidget* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int rows)
 {
-    auto* table = Place(new QWidget(parent), name, geometry, channel);
+    auto* table = Place(new TMyPEQType8(parent), name, geometry, channel);
+    // In the order the form stored them: the row count, then the colours, whose layout request
+    // makes the first layout at the table's final size.
+    table->SetUpdownVisable(false);
+    table->SetChannelNumber(rows);
+    table->SetLabelColor(Qt::black);
+    table->SetEditBackColor(Qt::white);
+    table->SetBypassBackColor(QColor(0xc0, 0xc0, 0xc0));
     return table;
 }
 

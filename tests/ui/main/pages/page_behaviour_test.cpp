@@ -24,7 +24,7 @@ class PageBehaviour : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        kt58::test::EnsureWidgetApp();
+        kt58::test::WidgetApp();
         hostOwner_ = std::make_unique<kt58::test::PageHost>();
     }
 

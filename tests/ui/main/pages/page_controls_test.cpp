@@ -17,7 +17,7 @@ class PageControls : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        kt58::test::EnsureWidgetApp();
+        kt58::test::WidgetApp();
         host_ = new kt58::test::PageHost;
     }
     static void TearDownTestSuite()

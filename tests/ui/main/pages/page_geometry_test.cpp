@@ -145,7 +145,7 @@ std::vector<Place> DesignPlaces()
 
 TEST(PageGeometry, ControlsSitAtTheirDesignPlaces)
 {
-    kt58::test::EnsureWidgetApp();
+    kt58::test::WidgetApp();
     kt58::test::PageHost host;
     for (const Place& place : DesignPlaces()) {
         SCOPED_TRACE(place.name.toStdString());
@@ -167,7 +167,7 @@ TEST(PageGeometry, ControlsSitAtTheirDesignPlaces)
 // fully visible at the design size.
 TEST(PageGeometry, ViewsAndChartsLieInsideTheirPageBox)
 {
-    kt58::test::EnsureWidgetApp();
+    kt58::test::WidgetApp();
     kt58::test::PageHost host;
     std::vector<std::pair<QString, QString>> items;
     for (int c = 0; c <= 8; ++c) items.push_back({"fftDraw" + ChannelSuffix(c), ChannelSuffix(c)});

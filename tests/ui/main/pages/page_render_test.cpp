@@ -70,7 +70,7 @@ void ShowSampleState(kt58::test::PageHost& host)
 // Chinese (<page>-chinese.png), in the build tree.
 TEST(PageRender, EveryPageRendersAtTheDesignSize)
 {
-    kt58::test::EnsureWidgetApp();
+    kt58::test::WidgetApp();
     kt58::test::PageHost host;
     const QString dir = QStringLiteral(KT58_PAGE_RENDER_DIR);
     QDir().mkpath(dir);

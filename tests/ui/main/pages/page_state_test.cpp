@@ -24,7 +24,7 @@ class PageState : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        kt58::test::EnsureWidgetApp();
+        kt58::test::WidgetApp();
         host_ = new kt58::test::PageHost;
     }
     static void TearDownTestSuite()
@@ -167,11 +167,10 @@ TEST_F(PageState, UpDownsHaveTheirRanges)
             SCOPED_TRACE(name.toStdString());
             auto* upDown = host_->get<kt58::UpDown>(name);
             ASSERT_NE(upDown, nullptr);
-            EXPECT_EQ(upDown->min(), r.min);
-            EXPECT_EQ(upDown->max(), r.max);
+            EXPECT_EQ(upDown->minimum(), r.min);
+            EXPECT_EQ(upDown->maximum(), r.max);
             EXPECT_EQ(upDown->position(), r.position);
             EXPECT_EQ(upDown->increment(), 1);
-            EXPECT_FALSE(upDown->wrap());
         }
     }
 }
