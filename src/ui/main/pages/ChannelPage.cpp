@@ -15,6 +15,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace kt58::pages {
 
 namespace {
@@ -161,11 +163,11 @@ void BuildBandTable(QWidget& parent, int channel)
     SetRole(heading, "columnHeading");
 
     auto* panel = new Panel(&parent);
-    panel->setGeometry(left, 26, VisibleTableWidth, 250);
+    const int tableTop = input ? InputTableTop : OutputTableTop;
+    panel->setGeometry(left, 26, VisibleTableWidth, std::min(250, TableHeight + tableTop - 1));
     SetRole(panel, "tablePanel");
     QWidget* table = MakeBandTable(panel, "peqPeq" + s,
-                                   {TableLeft, input ? InputTableTop : OutputTableTop, TableWidth,
-                                    TableHeight},
+                                   {TableLeft, tableTop, TableWidth, TableHeight},
                                    channel, rows);
     const int rowHeight = input ? 29 : 26;
     for (int band = 0; band < rows; ++band) {

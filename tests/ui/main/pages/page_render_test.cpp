@@ -8,11 +8,13 @@
 
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
+#include "platform/PaintBox.h"
 #include "platform/PowerButton.h"
 #include "platform/TrackBar.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -52,7 +54,19 @@ void ShowSampleState(kt58::test::PageHost& host)
         host.get<kt58::TrackBar>("isGain" + s)->setPosition(-60 + 20 * c);
         host.get<kt58::TrackBar>("isGainBackup" + s)->setPosition(-60 + 20 * c);
     }
-    host.get<kt58::BitmapButton>(QStringLiteral("rzbMuteInB"))->setDown(true);
+    for (const char* hint : {"lbFftParamInA", "lbFftParamOut1"}) host.find(QLatin1String(hint))->show();
+    // The routing lines as the matrix editor draws them at the design size.
+    auto* routing = host.get<kt58::PaintBox>(QStringLiteral("pbMatrix"));
+    QObject::connect(routing, &kt58::PaintBox::paint, routing, [routing](QPainter& painter) {
+        const int yIn[] = {31, 103, 175};
+        const int yOut[] = {0, 41, 83, 124, 166, 206};
+        const QColor colours[] = {QColor(128, 0, 128), QColor(128, 128, 0), QColor(0, 128, 128)};
+        for (int n = 0; n < 6; ++n) {
+            const int input = n % 3;
+            painter.setPen(QPen(colours[input], 2));
+            painter.drawLine(0, yIn[input], routing->width(), yOut[n]);
+        }
+    });
     host.get<kt58::BitmapButton>(QStringLiteral("rzbPhaseOut2"))->setDown(true);
     host.get<kt58::BitmapButton>(QStringLiteral("rzbLowCutBypassInA"))->setDown(true);
     host.get<kt58::BitmapButton>(QStringLiteral("rzbMuteBackupInB"))->setDown(true);
