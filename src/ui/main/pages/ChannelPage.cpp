@@ -4,6 +4,8 @@
 #include "ui/main/pages/PageGeometry.h"
 #include "ui/main/pages/PageKit.h"
 
+#include "controls/TMyPEQType8.h"
+#include "curves/views/LMyFFTDrawHpLp6dB.h"
 #include "platform/BitmapButton.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
@@ -86,7 +88,9 @@ void BuildCurveStrip(QWidget& box, int channel)
     MakePowerButton(&box, "vrbEqShowAll" + s, QStringLiteral("SHOW ALL EQ"), {934, 2, 157, 24},
                     channel, false);
 
-    MakeResponseView(&box, "fftDraw" + s, QRect(ChannelViewPosition, ChannelViewSize), channel);
+    auto* view = MakeResponseView(&box, "fftDraw" + s, QRect(ChannelViewPosition, ChannelViewSize),
+                                  channel);
+    if (channel == 0) view->SetYTitle(QStringLiteral("°"));  // as the form had it; never shown
     hint->raise();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/main/pages/PageKit.h"
 
+#include "curves/views/LMyFFTDrawHpLp6dB.h"
 #include "platform/BitmapButton.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
@@ -30,7 +31,8 @@ void BuildCurveGroup(QWidget& box, int input)
     MakeLabel(group, "lbFftChGeq" + s, s, {21, 2, 54, 24}, 0, "channelTitle");
     MakePushButton(group, "vrbEqBypassGeq" + s, QStringLiteral("EQ Bypass"), {776, 2, 77, 24}, input);
     MakePushButton(group, "vrbEqResetGeq" + s, QStringLiteral("EQ Reset"), {857, 2, 73, 24}, input);
-    MakeResponseView(group, "fftDrawGeq" + s, {21, 28, 1070, 255}, FirstGeqView + input);
+    auto* view = MakeResponseView(group, "fftDrawGeq" + s, {21, 28, 1070, 255}, FirstGeqView + input);
+    view->SetYTitle(QStringLiteral("°"));  // as the form had it; never shown
 }
 
 void BuildSliderGroup(QWidget& box, int input)

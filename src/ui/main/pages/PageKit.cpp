@@ -1,6 +1,9 @@
 #include "ui/main/pages/PageKit.h"
 
 #include "controls/TMyPEQType8.h"
+#include "curves/views/LMyFFTDrawHpLp6dB.h"
+#include "curves/views/LProgressBar.h"
+#include "platform/GdiFont.h"
 #include "platform/BitmapButton.h"
 #include "platform/DropDownList.h"
 #include "platform/GroupBox.h"
@@ -155,7 +158,7 @@ TransferChart* MakeTransferChart(QWidget* parent, const QString& name, QRect geo
     return Place(new TransferChart(parent), name, geometry, 0);
 }
 
-QWidget* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, const QString& text,
+ValueEdit* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                        bool readOnly, int tag)
 {
     auto* edit = Place(new ValueEdit(parent), name, geometry, tag);
@@ -166,7 +169,7 @@ QWidget* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, con
     return edit;
 }
 
-QWidget* MakeDropDownList(QWidget* parent, const QString& name, QRect geometry,
+DropDownList* MakeDropDownList(QWidget* parent, const QString& name, QRect geometry,
                           const QStringList& items, int index, int tag)
 {
     auto* list = Place(new DropDownList(parent), name, geometry, tag);
@@ -176,27 +179,58 @@ QWidget* MakeDropDownList(QWidget* parent, const QString& name, QRect geometry,
     return list;
 }
 
-QWidget* MakeResponseView(QWidget* parent, const QString& name, QRect geometry, int tag)
+LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect geometry, int tag)
 {
-    auto* view = Place(new QWidget(parent), name, geometry, tag);
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    view->setPalette(palette);
+    auto* view = Place(new LMyFFTDrawHpLp6dB(parent), name, geometry, tag);
+    // The axes of every view of the window: about 12.7 Hz to 24.5 kHz on the frequency-index
+    // axis, -18 to +18 dB, fixed; the curves are computed for 96 kHz.
+    view->SetXAutoScale(false);
+    view->SetYAutoScale(false);
+    view->SetXMax(3840.0);
+    view->SetXMin(966.0);
+    view->SetYMax(18.0);
+    view->SetYMin(-18.0);
+    view->SetSampleRate(TSampleRate::n96000);
+    GdiFont titles;
+    titles.name = QStringLiteral("Tahoma");
+    titles.height = -11;
+    titles.color = QColor(0, 255, 0);
+    view->SetPlotTitleFont(titles);
+    view->SetAxisTitleFont(titles);
+    view->SetMouseCoordFont(titles);
+    GdiFont labels = titles;
+    labels.color = QColor(180, 180, 180);  // the system's active-border grey
+    view->SetAxisLabelFont(labels);
     return view;
 }
 
-QWidget* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometry, MeterKind kind)
+LProgressBar* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometry, MeterKind kind)
 {
-    auto* meter = Place(new QWidget(parent), name, geometry, kind == MeterKind::Lamp ? 3 : 0);
-    meter->setAutoFillBackground(true);
-    QPalette palette = meter->palette();
-    palette.setColor(QPalette::Window, kind == MeterKind::Lamp ? QColor(155, 78, 0) : QColor(0, 128, 0));
-    meter->setPalette(palette);
+    auto* meter = Place(new LProgressBar(parent), name, geometry, kind == MeterKind::Lamp ? 3 : 0);
+    // In the order the form gave them: colours, zone sizes, range, lit colours.
+    switch (kind) {
+    case MeterKind::Input:
+        meter->SetSecondNum(2);
+        meter->SetThirdNum(6);
+        meter->SetMax(9);
+        break;
+    case MeterKind::Output:
+        meter->SetSecondNum(3);
+        meter->SetThirdNum(4);
+        meter->SetMax(8);
+        break;
+    case MeterKind::Lamp:
+        meter->SetSecondColor(QColor(155, 78, 0));
+        meter->SetFirstNum(0);
+        meter->SetThirdNum(0);
+        meter->SetMax(1);
+        meter->SetLSecondColor(QColor(255, 163, 70));
+        break;
+    }
     return meter;
 }
 
-QWidget* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int rows)
+TMyPEQType8* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int rows)
 {
     auto* table = Place(new TMyPEQType8(parent), name, geometry, channel);
     // In the order the form stored them: the row count, then the colours, whose layout request

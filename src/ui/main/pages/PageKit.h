@@ -9,6 +9,11 @@ class QWidget;
 
 namespace kt58 {
 class BitmapButton;
+class DropDownList;
+class LMyFFTDrawHpLp6dB;
+class LProgressBar;
+class TMyPEQType8;
+class ValueEdit;
 class GroupBox;
 class Image;
 class Label;
@@ -60,16 +65,15 @@ Shape* MakeShape(QWidget* parent, const QString& name, QRect geometry, QColor br
 Image* MakeImage(QWidget* parent, const QString& name, QRect geometry);
 TransferChart* MakeTransferChart(QWidget* parent, const QString& name, QRect geometry);
 
-// Controls of the neighbouring libraries (value edit, drop-down list, response view, level
-// meter, band table).
-QWidget* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, const QString& text,
+// Controls of the neighbouring libraries, set up as the window's form had them.
+ValueEdit* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                        bool readOnly, int tag);
-QWidget* MakeDropDownList(QWidget* parent, const QString& name, QRect geometry,
+DropDownList* MakeDropDownList(QWidget* parent, const QString& name, QRect geometry,
                           const QStringList& items, int index, int tag);
-QWidget* MakeResponseView(QWidget* parent, const QString& name, QRect geometry, int tag);
+LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect geometry, int tag);
 
 enum class MeterKind { Input, Output, Lamp };
-QWidget* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometry, MeterKind kind);
-QWidget* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int rows);
+LProgressBar* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometry, MeterKind kind);
+TMyPEQType8* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int rows);
 
 }  // namespace kt58::pages::kit

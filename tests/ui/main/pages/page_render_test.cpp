@@ -6,6 +6,7 @@
 
 #include "ui/main/Translator.h"
 
+#include "curves/views/LProgressBar.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 #include "platform/PaintBox.h"
@@ -55,6 +56,10 @@ void ShowSampleState(kt58::test::PageHost& host)
         host.get<kt58::TrackBar>("isGainBackup" + s)->setPosition(-60 + 20 * c);
     }
     for (const char* hint : {"lbFftParamInA", "lbFftParamOut1"}) host.find(QLatin1String(hint))->show();
+    // Levels: every meter at some height, a few lamps lit.
+    int level = 0;
+    for (kt58::LProgressBar* meter : host.area().findChildren<kt58::LProgressBar*>())
+        meter->SetPosition(meter->Max() == 1 ? (level++ % 3 == 0) : 2 + (level++ % (meter->Max() - 1)));
     // The routing lines as the matrix editor draws them at the design size.
     auto* routing = host.get<kt58::PaintBox>(QStringLiteral("pbMatrix"));
     QObject::connect(routing, &kt58::PaintBox::paint, routing, [routing](QPainter& painter) {
