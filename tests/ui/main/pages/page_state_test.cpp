@@ -3,7 +3,11 @@
 
 #include "WidgetTestApp.h"
 
+#include "controls/TMyPEQType8.h"
+#include "curves/views/LMyFFTDrawHpLp6dB.h"
+#include "curves/views/LProgressBar.h"
 #include "platform/BitmapButton.h"
+#include "platform/DropDownList.h"
 #include "platform/PowerButton.h"
 #include "platform/RadioButton.h"
 #include "platform/Tag.h"
@@ -269,6 +273,104 @@ TEST_F(PageState, ValueFieldsStartWithTheirTexts)
             EXPECT_EQ(edit->text(), rule.text);
             EXPECT_EQ(edit->isReadOnly(), rule.readOnly);
             EXPECT_TRUE(edit->alignment() & Qt::AlignHCenter);
+        }
+    }
+}
+
+struct MeterRule {
+    QString name;
+    int first, second, third, max;
+    bool lamp;
+};
+
+// The level display lights n of Max segments: Max must equal the segment count, and a lamp
+// is one segment toggling between its two amber colours.
+TEST_F(PageState, MetersAndLampsHaveTheirSegments)
+{
+    std::vector<MeterRule> rules;
+    for (int c = 0; c <= 8; ++c) {
+        const QString s = ChannelSuffix(c);
+        if (c < 3) {
+            for (const char* stem : {"pbLevel", "pbLevelBackup", "pbLevelGate"})
+                rules.push_back({QLatin1String(stem) + s, 1, 2, 6, 9, false});
+        } else {
+            for (const char* stem : {"pbLevel", "pbLevelBackup", "pbLevelComp", "pbLevelLimit"})
+                rules.push_back({QLatin1String(stem) + s, 1, 3, 4, 8, false});
+            for (const char* stem : {"pbLimit", "pbLimitBackup", "pbLimitComp", "pbLimitLimit"})
+                rules.push_back({QLatin1String(stem) + s, 0, 1, 0, 1, true});
+        }
+    }
+    rules.push_back({"pbLevelGateIn", 1, 2, 6, 9, false});
+    rules.push_back({"pbLevelCompOut", 1, 3, 4, 8, false});
+    rules.push_back({"pbLevelLimitOut", 1, 3, 4, 8, false});
+    rules.push_back({"pbLimitCompOut", 0, 1, 0, 1, true});
+    rules.push_back({"pbLimitLimitOut", 0, 1, 0, 1, true});
+    for (const MeterRule& rule : rules) {
+        SCOPED_TRACE(rule.name.toStdString());
+        auto* meter = host_->get<kt58::LProgressBar>(rule.name);
+        ASSERT_NE(meter, nullptr);
+        EXPECT_EQ(meter->FirstNum(), rule.first);
+        EXPECT_EQ(meter->SecondNum(), rule.second);
+        EXPECT_EQ(meter->ThirdNum(), rule.third);
+        EXPECT_EQ(meter->Max(), rule.max);
+        EXPECT_EQ(meter->Min(), 0);
+        EXPECT_EQ(meter->SegmentCount(), rule.max);
+        if (rule.lamp) {
+            EXPECT_EQ(meter->SecondColor(), QColor(155, 78, 0));
+            EXPECT_EQ(meter->LSecondColor(), QColor(255, 163, 70));
+        }
+    }
+}
+
+// Every view's axes: the frequency-index axis from about 12.7 Hz to 24.5 kHz, -18..+18 dB,
+// never rescaled by the curves; the curves are for 96 kHz.
+TEST_F(PageState, ResponseViewsHaveTheWindowsAxes)
+{
+    QStringList names = {"fftDrawGainIn", "fftDrawGainOut"};
+    for (int c = 0; c <= 8; ++c) names << "fftDraw" + ChannelSuffix(c);
+    for (int i = 0; i <= 2; ++i) names << "fftDrawGeq" + ChannelSuffix(i);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        auto* view = host_->get<kt58::LMyFFTDrawHpLp6dB>(name);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->XAutoScale());
+        EXPECT_FALSE(view->YAutoScale());
+        EXPECT_DOUBLE_EQ(view->XMin(), 966.0);
+        EXPECT_DOUBLE_EQ(view->XMax(), 3840.0);
+        EXPECT_DOUBLE_EQ(view->YMin(), -18.0);
+        EXPECT_DOUBLE_EQ(view->YMax(), 18.0);
+        EXPECT_EQ(view->SampleRate(), kt58::TSampleRate::n96000);
+    }
+}
+
+TEST_F(PageState, BandTablesShowTheChannelsBandsWithoutSpinButtons)
+{
+    for (int c = 0; c <= 8; ++c) {
+        SCOPED_TRACE(ChannelSuffix(c).toStdString());
+        auto* table = host_->get<kt58::TMyPEQType8>("peqPeq" + ChannelSuffix(c));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->GetChannelNumber(), c < 3 ? 8 : 9);
+        EXPECT_FALSE(table->GetUpdownVisable());
+        EXPECT_EQ(table->GetEditBackColor(), QColor(Qt::white));
+        EXPECT_EQ(table->GetBypassBackColor(), QColor(0xc0, 0xc0, 0xc0));
+    }
+}
+
+// The slope code is the list's item + 1: the twenty slopes in code order, "LK -48" chosen.
+TEST_F(PageState, SlopeListsHoldTheTwentySlopes)
+{
+    for (int c = 0; c <= 8; ++c) {
+        for (const char* stem : {"rzcLowCutSlop", "rzcHighCutSlop"}) {
+            const QString name = QLatin1String(stem) + ChannelSuffix(c);
+            SCOPED_TRACE(name.toStdString());
+            auto* list = host_->get<kt58::DropDownList>(name);
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->count(), 20);
+            EXPECT_EQ(list->itemText(0), QStringLiteral("BW -6"));
+            EXPECT_EQ(list->itemText(4), QStringLiteral("LK -12"));
+            EXPECT_EQ(list->itemText(13), QStringLiteral("BL -36"));
+            EXPECT_EQ(list->currentIndex(), 19);
+            EXPECT_EQ(list->currentText(), QStringLiteral("LK -48"));
         }
     }
 }
