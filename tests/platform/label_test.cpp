@@ -1,0 +1,39 @@
+#include "platform/Label.h"
+
+#include "WidgetTestApp.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The block labels of the matrix diagram are clicked and the delay lines dragged through their
+// labels: a click is a left press and release inside, and positions are the label's own.
+TEST(Label, ReportsClicksAndThePointerInItsOwnCoordinates)
+{
+    kt58::test::WidgetApp();
+    kt58::Label line(QStringLiteral("-----"), nullptr);
+    line.resize(475, 49);
+    QSignalSpy clicks(&line, &kt58::Label::clicked);
+    QSignalSpy presses(&line, &kt58::Label::mousePressed);
+    QSignalSpy releases(&line, &kt58::Label::mouseReleased);
+
+    QTest::mouseClick(&line, Qt::LeftButton, Qt::NoModifier, QPoint(40, 24));
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_EQ(presses.count(), 1);
+    EXPECT_EQ(presses.at(0).at(2).toPoint(), QPoint(40, 24));
+
+    QTest::mousePress(&line, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&line, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));  // dragged off
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_EQ(releases.count(), 2);
+    EXPECT_EQ(releases.at(1).at(2).toPoint(), QPoint(600, 10));
+
+    QTest::mouseClick(&line, Qt::RightButton, Qt::NoModifier, QPoint(40, 24));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(presses.at(2).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+}  // namespace
