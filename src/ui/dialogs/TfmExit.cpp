@@ -1,0 +1,60 @@
+#include "ui/dialogs/TfmExit.h"
+
+#include "platform/BitmapButton.h"
+#include "platform/GroupBox.h"
+#include "platform/Label.h"
+
+namespace kt58 {
+
+TfmExit::TfmExit(Translate translate_, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), translate(std::move(translate_))
+{
+    setObjectName(QStringLiteral("fmExit"));
+    setFixedSize(265, 174);
+    auto* group = new GroupBox(this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setGeometry(10, 10, 245, 104);
+    lbExit = new Label(QString(), group);
+    lbExit->setObjectName(QStringLiteral("lbExit"));
+    lbExit->setAlignment(Qt::AlignCenter);
+    lbExit->setGeometry(8, 30, 229, 44);
+    btnOK = new BitmapButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(30, 128, 90, 30);
+    btnCancel = new BitmapButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setGeometry(145, 128, 90, 30);
+    connect(btnOK, &BitmapButton::clicked, this, &TfmExit::btnOKClick);
+    connect(btnCancel, &BitmapButton::clicked, this, &TfmExit::btnExitClick);
+}
+
+void TfmExit::showEvent(QShowEvent* event)
+{
+    setWindowTitle(translate(QStringLiteral("SID_INFO_TITLE")));
+    lbExit->setText(translate(QStringLiteral("SID_EXIT_QUIT")));
+    btnOK->setCaption(translate(QStringLiteral("SID_EXIT_OK")));
+    btnCancel->setCaption(translate(QStringLiteral("SID_EXIT_CANCEL")));
+    QDialog::showEvent(event);
+}
+
+void TfmExit::ShowModeless()
+{
+    setModal(false);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfmExit::btnOKClick()
+{
+    done(QDialog::Accepted);
+    emit confirmed();
+}
+
+void TfmExit::btnExitClick()
+{
+    done(QDialog::Rejected);
+    emit cancelled();
+}
+
+}  // namespace kt58

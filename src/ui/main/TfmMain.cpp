@@ -1,0 +1,228 @@
+#include "ui/main/TfmMain.h"
+
+#include "common/SharedDefinitions.h"
+#include "curves/CurveModels.h"
+#include "common/Ipv4.h"
+#include "link/Commands.h"
+#include "model/LUnitControl.h"
+#include "platform/BitmapButton.h"
+#include "platform/Label.h"
+#include "platform/TransferChart.h"
+#include "ui/dialogs/TfmExit.h"
+#include "ui/main/MainFrame.h"
+#include "ui/main/pages/PageBuilders.h"
+#include "ui/main/pages/PageStyle.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace kt58 {
+
+namespace sd = SharedDefinitions;
+
+TfmMain::TfmMain()
+{
+    setObjectName(QStringLiteral("fmMain"));
+    setStyleSheet(pages::StyleSheet());
+    BuildFrame();
+    BuildMenu();
+    BuildTimers();
+    IndexComponents();
+    fmExit = std::make_unique<TfmExit>([this](const QString& key) { return Translate(key); }, this);
+    connect(fmExit.get(), &TfmExit::confirmed, this, [this] {
+        SendCommand(CM_MCS_CMD(std::uint8_t(deviceId), Code::Disconnect), true);
+        exitConfirmed = true;
+        close();
+    });
+    connect(fmExit.get(), &TfmExit::cancelled, this, [this] { exitConfirmed = false; });
+    ConnectPageBar();
+    FormCreate();
+}
+
+TfmMain::~TfmMain() = default;
+
+void TfmMain::BuildFrame()
+{
+    scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("FormScroll"));
+    scroll->setWidgetResizable(false);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->installEventFilter(this);
+    canvas = BuildMainFrame();
+    scroll->setWidget(canvas);
+    setCentralWidget(scroll);
+}
+
+QTimer* TfmMain::MakeTimer(const char* name, int intervalMs, bool singleShot)
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(intervalMs);
+    timer->setSingleShot(singleShot);
+    return timer;
+}
+
+void TfmMain::BuildTimers()
+{
+    // The one-shot timers carry steps that must not run inside a reply handler; a single-shot
+    // QTimer stops itself before its handler runs, as the original handlers did first.
+    QTimer* startConnect = MakeTimer("tmStartConnect", 300, true);
+    connect(startConnect, &QTimer::timeout, this, &TfmMain::rzbMenuLinkClick);
+    // The editors' 1 ms redraw timers; their handlers arrive with the editors.
+    for (const char* name : {"tmEqCurve", "tmHpLpCurve", "tmMouseEqCurve", "tmGeqCurve", "tmCompDisp", "tmLimitDisp"})
+        MakeTimer(name, 1, true);
+}
+
+void TfmMain::IndexComponents()
+{
+    components.clear();
+    const auto all = findChildren<QObject*>();
+    for (QObject* object : all) {
+        const QString name = object->objectName();
+        if (!name.isEmpty()) components.insert(name.toLower(), object);
+    }
+}
+
+QObject* TfmMain::FindComponent(const QString& name) const
+{
+    return components.value(name.toLower(), nullptr);
+}
+
+QString TfmMain::Translate(const QString& key) const { return translator.Translate(key); }
+
+void TfmMain::SetDeviceId(int id)
+{
+    if (id < 1 || id > 254) return;
+    deviceId = id;
+    if (auto* label = Find<Label>(QStringLiteral("lbShowIdNumber"))) label->setText(QStringLiteral("ID : %1").arg(id));
+}
+
+void TfmMain::FormCreate()
+{
+    const QString title = QString::fromLatin1(sd::ProgramTitle.data(), qsizetype(sd::ProgramTitle.size()));
+    setWindowTitle(title + QLatin1Char(' ') + QString::fromLatin1(sd::VersionText.data(), qsizetype(sd::VersionText.size())));
+    SetDeviceId(1);
+    dragMarker = -1;
+    currentPage = PageGain;
+    gateChannel = 0;
+    compChannel = 3;
+    limitChannel = 3;
+
+    // Only the Gain page is shown (InA's curve box lies behind it, as on the original form).
+    for (QWidget* box : canvas->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^rzg(Fft|Param)"))))
+        box->setVisible(false);
+    for (const char* name : {"rzgFftInA", "rzgFftGain", "rzgParamGain"})
+        if (auto* box = Find<QWidget>(QString::fromLatin1(name))) box->setVisible(true);
+
+    ResizeForm(DesignWidth, DesignHeight);
+    extraHeight = 0;
+
+    std::array<PlotView*, CurveModels::PlotCount> views{};
+    for (int i = 0; i < CurveModels::PlotCount; ++i) views[std::size_t(i)] = PlotViewOf(*this, i);
+    curves = std::make_unique<CurveModels>(views);
+    for (int i = 0; i < CurveModels::PlotCount; ++i) curves->PlotAt(i).SetPhaseMode(0);
+
+    translator.Select(Translator::Language::English);
+    SelectLanguage(Translator::Language::English);
+
+    if (auto* chart = Find<TransferChart>(QStringLiteral("ipComp"))) pages::PutStartupShape(*chart, pages::TransferChartKind::Comp);
+    if (auto* chart = Find<TransferChart>(QStringLiteral("ipGate"))) pages::PutStartupShape(*chart, pages::TransferChartKind::Gate);
+    if (auto* chart = Find<TransferChart>(QStringLiteral("ipLimit"))) pages::PutStartupShape(*chart, pages::TransferChartKind::Limit);
+
+    unitControl = std::make_unique<LUnitControl>(*this);
+    initialising = true;
+    RefreshFromModel();
+    initialising = false;
+
+    for (const char* name : {"rzgFftGain", "rzgParamGain"})
+        if (auto* box = Find<QWidget>(QString::fromLatin1(name))) box->raise();
+
+    Find<QTimer>(QStringLiteral("tmStartConnect"))->start();
+    RefreshGainPageCurves();
+
+    // The start-up curves: InA on the Gain page's input view, Out1 on its output view, and each
+    // graphic EQ's total.
+    curves->PlotAt(CurveModels::GainInputsPlot).DrawSection(0, sd::CurveColours[0]);
+    curves->PlotAt(CurveModels::GainOutputsPlot).DrawSection(3, sd::CurveColours[3]);
+    for (int i = 0; i < 3; ++i)
+        curves->PlotAt(CurveModels::FirstGeqPlot + i).DrawSection(Plot::TotalSlot, sd::CurveColours[std::size_t(i)]);
+
+    ipAddress = ParseIpv4(sd::DefaultDeviceAddress).value_or(0);
+    ClearLevelMeters();
+    FormResize();
+}
+
+void TfmMain::SendCommand(const LCmd& command, bool append)
+{
+    // No link yet: commands are dropped, as with no device connected.
+    (void)command;
+    (void)append;
+}
+
+void TfmMain::ForceResendOnPageSwitch()
+{
+    // The serial link arrives with the device session.
+}
+
+void TfmMain::MarkCurveChanged(int channel)
+{
+    if (channel < 0 || channel > 8) return;
+    const std::uint32_t bit = 1u << channel;
+    if (channel > 2) {
+        for (int page = 3; page <= 8; ++page) overlayDirty[std::size_t(page)] |= bit;
+        overlayDirty[10] |= bit;
+    } else {
+        for (int page = 0; page <= 2; ++page) overlayDirty[std::size_t(page)] |= bit;
+        overlayDirty[9] |= bit;
+    }
+}
+
+void TfmMain::closeEvent(QCloseEvent* event)
+{
+    // The exit dialog decides; the window closes only once the user confirmed there.
+    if (!exitConfirmed) {
+        fmExit->ShowModeless();
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TfmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfmMain::ResizeForm(int width, int height)
+{
+    if (QLayout* frame = layout()) frame->activate();
+    const QSize decoration = size() - scroll->size();
+    resize(QSize(width - FrameExtraWidth, height - FrameExtraHeight) + decoration);
+}
+
+void TfmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The menu bar's real height is known only now; keep the design size on the first show.
+    if (!shownOnce) {
+        shownOnce = true;
+        ResizeForm(DesignWidth, DesignHeight);
+    }
+}
+
+int TfmMain::FormWidth() const { return scroll->width() + FrameExtraWidth; }
+int TfmMain::FormHeight() const { return scroll->height() + FrameExtraHeight; }
+
+}  // namespace kt58

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "model/ModelHost.h"
+#include "ui/main/Translator.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QScrollArea;
+class QTimer;
+
+namespace kt58 {
+
+class BitmapButton;
+class CurveModels;
+class GroupBox;
+class LUnitControl;
+class LCmd;
+class TfmExit;
+
+// The main window: it owns the parameter model, the 14 curve models and the pages, and routes
+// between them under the names the rest of the program calls (SendCommand, Translate,
+// ApplyLanguage, RefreshFromModel, ...). Page logic lives in the editors; this class keeps the
+// window's frame: start-up, page bar, menu, timers, language and layout. GUI thread only.
+class TfmMain : public QMainWindow, public ModelHost {
+public:
+    // Page numbers, also the Tags of the page buttons.
+    enum Page : int { PageComp = 9, PageDelay = 10, PageGain = 11, PageMatrix = 12, PageGate = 13,
+                      PageLimit = 14, PageGeq = 15, PageCount = 16 };
+
+    // The design size of the window (outer size of the original form).
+    static constexpr int DesignWidth = 1125;
+    static constexpr int DesignHeight = 727;
+    // What the original form's frame, caption and menu took from its outer size: the client
+    // area below the menu is the outer size less these, whatever the window manager draws.
+    static constexpr int FrameExtraWidth = 16;
+    static constexpr int FrameExtraHeight = 62;
+
+    TfmMain();
+    ~TfmMain() override;
+
+    // ModelHost
+    bool IsUpdating() const override { return updating; }
+    int GetDeviceId() const override { return deviceId; }
+    void SendCommand(const LCmd& command, bool append) override;
+    void MarkCurveChanged(int channel) override;
+
+    // The control of that name, letter case ignored; nullptr when there is none.
+    QObject* FindComponent(const QString& name) const;
+    template <class T>
+    T* Find(const QString& name) const
+    {
+        return qobject_cast<T*>(FindComponent(name));
+    }
+
+    QString Translate(const QString& key) const;
+    void ApplyLanguage();
+    void SetUpdating(bool on) { updating = on; }
+    void SetDeviceId(int id);
+
+    // Page bar and block-diagram labels.
+    void rzbMenuInAClick(QObject* sender);
+    void lbMatrixHpLpInAClick(QObject* sender);
+    void lbMatrixDelayInAClick(QObject* sender);
+    void lbMatrixCompOut1Click(QObject* sender);
+
+    // Curve bookkeeping shared with the editors.
+    void RefreshChannelOverlays(int page);
+    void RefreshGainPageCurves();
+    // Redraws every curve from the model; the full refresh of every control builds on it.
+    void RefreshFromModel();
+    void ClearLevelMeters();
+
+    // Menu.
+    void ChineseSimplifiedClick();
+    void EnglishClick();
+    void ExitClick();
+    void SaveClick();
+    void SavePresetFile();
+    // Asks for a file to write; tests answer instead of a file dialog.
+    QString ChooseSaveFile(const QString& caption, const QString& filter);
+    std::function<QString(const QString& caption, const QString& filter)> saveFileChooser;
+    void rzbMenuLinkClick();
+
+    // Window layout for the form's outer size (Width, Height as the original form had them).
+    void FormResize();
+    void UpdateDelayLine(int channel);
+    int FormWidth() const;
+    int FormHeight() const;
+    // Resizes the window to a form size (the original outer size).
+    void ResizeForm(int width, int height);
+
+    LUnitControl& Model() { return *unitControl; }
+    CurveModels& Curves() { return *curves; }
+    Translator& Languages() { return translator; }
+    int CurrentPage() const { return currentPage; }
+    int ExtraHeight() const { return extraHeight; }
+    bool ExitConfirmed() const { return exitConfirmed; }
+    void SetExitConfirmed(bool on) { exitConfirmed = on; }
+    TfmExit& ExitDialog() { return *fmExit; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildFrame();
+    void BuildMenu();
+    void BuildTimers();
+    void IndexComponents();
+    void ConnectPageBar();
+    // A page switch makes an open serial link resend its next frame once.
+    void ForceResendOnPageSwitch();
+    void SelectLanguage(Translator::Language language);
+    void ResizeCanvas(int width, int height);
+    QTimer* MakeTimer(const char* name, int intervalMs, bool singleShot);
+
+    Translator translator;
+    std::unique_ptr<LUnitControl> unitControl;
+    std::unique_ptr<CurveModels> curves;
+    std::unique_ptr<TfmExit> fmExit;
+    QScrollArea* scroll = nullptr;
+    QWidget* canvas = nullptr;
+    QHash<QString, QObject*> components;  // lower-case object name -> control
+
+    // Start-up values as the original form had them; see FormCreate.
+    int deviceId = 1;
+    bool updating = false;
+    bool initialising = false;
+    bool exitConfirmed = false;
+    bool shownOnce = false;
+    bool connected = false;  // the device's identification was accepted
+    int currentPage = PageGain;
+    int dragMarker = -1;
+    int gateChannel = 0;
+    int compChannel = 3;
+    int limitChannel = 3;
+    int extraHeight = 0;
+    std::uint32_t ipAddress = 0;  // first octet in the top byte
+    // Channels whose totals changed since each page last copied them: entries 0..8 the channel
+    // pages, 9 and 10 the Gain page's input and output views; bit k is ChannelIndex k.
+    std::array<std::uint32_t, 11> overlayDirty{};
+};
+
+}  // namespace kt58
