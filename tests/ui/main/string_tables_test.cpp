@@ -44,6 +44,7 @@ const KeyText ProgramKeys[] = {
     {"SID_AUTO_NETWORK", "Auto Setting"},
     {"SID_IP_ADDRESS", " Input IP Address"},
     {"SID_NUMBER", "Number :"},
+    {"SID_IP_ADDRESS_ERROR", "IP Address Error"},
     {"SID_CH_NAME_LIST", "Channel Name"},
     {"SID_TEST_TONE", "Test Tone"},
     {"SID_TEST_TITLE", "Input Signal Select"},
