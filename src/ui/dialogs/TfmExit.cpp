@@ -2,7 +2,11 @@
 
 #include "platform/BitmapButton.h"
 #include "platform/GroupBox.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
+#include "ui/dialogs/DialogStyle.h"
+
+#include <QStyle>
 
 namespace kt58 {
 
@@ -10,14 +14,22 @@ TfmExit::TfmExit(Translate translate_, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), translate(std::move(translate_))
 {
     setObjectName(QStringLiteral("fmExit"));
+    ApplyDialogStyle(*this);
     setFixedSize(265, 174);
     auto* group = new GroupBox(this);
     group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setProperty("styleRole", QStringLiteral("banner"));
     group->setGeometry(10, 10, 245, 104);
+    auto* picture = new Image(group);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(12, 34, 36, 36);
+    picture->setPicture(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(36, 36));
     lbExit = new Label(QString(), group);
     lbExit->setObjectName(QStringLiteral("lbExit"));
+    lbExit->setProperty("styleRole", QStringLiteral("message"));
     lbExit->setAlignment(Qt::AlignCenter);
-    lbExit->setGeometry(8, 30, 229, 44);
+    lbExit->setWordWrap(true);
+    lbExit->setGeometry(52, 24, 185, 56);
     btnOK = new BitmapButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(30, 128, 90, 30);

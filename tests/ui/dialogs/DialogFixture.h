@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/main/Translator.h"
+#include "ui/main/pages/PageStyle.h"
+
+#include "WidgetTestApp.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace kt58::test {
+
+// The dialogs' surroundings: the string tables (English selected) and a parent carrying the
+// main window's style sheet, as the main window is the parent of every dialog.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WidgetApp();
+        parent = std::make_unique<QWidget>();
+        parent->setStyleSheet(pages::StyleSheet());
+    }
+
+    std::function<QString(const QString&)> Translate()
+    {
+        return [this](const QString& key) { return translator.Translate(key); };
+    }
+    QString Text(const char* key) const { return translator.Translate(QString::fromLatin1(key)); }
+    void SelectChinese() { translator.Select(Translator::Language::ChineseGB); }
+
+    // Runs the event loop until the condition holds or the time is up.
+    static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition()) {
+            if (clock.elapsed() > timeoutMs) return false;
+            QTest::qWait(2);
+        }
+        return true;
+    }
+
+    Translator translator;
+    std::unique_ptr<QWidget> parent;
+};
+
+}  // namespace kt58::test

@@ -1,0 +1,187 @@
+#include "platform/BitmapButton.h"
+#include "platform/Label.h"
+#include "ui/dialogs/TfmAbout.h"
+#include "ui/dialogs/TfmExit.h"
+#include "ui/dialogs/TfmFactory.h"
+#include "ui/dialogs/TfmInformation.h"
+#include "ui/dialogs/TfmMemo.h"
+#include "ui/dialogs/TfmProcess.h"
+
+#include "DialogFixture.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+using namespace kt58;
+
+namespace {
+
+using SmallDialogTest = kt58::test::DialogTest;
+
+// Each dialog's caption keys, fetched again whenever it is shown.
+struct CaptionCase {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>(TfmExit::Translate, QWidget*)> make;
+    const char* titleKey;
+    std::vector<std::pair<const char*, const char*>> buttons;  // object name, key
+    std::vector<std::pair<const char*, const char*>> labels;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class Captions : public SmallDialogTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(Captions, FollowALanguageSwitch)
+{
+    const CaptionCase& c = GetParam();
+    std::unique_ptr<QDialog> dialog = c.make(Translate(), parent.get());
+    for (const bool chinese : {false, true}) {
+        if (chinese) SelectChinese();
+        dialog->show();
+        EXPECT_EQ(dialog->windowTitle(), Text(c.titleKey)) << c.name;
+        for (const auto& [name, key] : c.buttons)
+            EXPECT_EQ(dialog->findChild<BitmapButton*>(QString::fromLatin1(name))->caption(), Text(key)) << name;
+        for (const auto& [name, key] : c.labels)
+            EXPECT_EQ(dialog->findChild<Label*>(QString::fromLatin1(name))->text(), Text(key)) << name;
+        dialog->hide();
+    }
+    EXPECT_NE(Text(c.titleKey), translator.Table(Translator::Language::English).Text(QString::fromLatin1(c.titleKey)));
+}
+
+template <class T>
+std::function<std::unique_ptr<QDialog>(TfmExit::Translate, QWidget*)> Maker()
+{
+    return [](TfmExit::Translate t, QWidget* parent) { return std::make_unique<T>(std::move(t), parent); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, Captions,
+    ::testing::Values(
+        CaptionCase{"Information", Maker<TfmInformation>(), "SID_INFO_TITLE", {{"btnOK", "SID_EXIT_OK"}}, {}},
+        CaptionCase{"About", Maker<TfmAbout>(), "SID_ABOUT", {}, {}},
+        CaptionCase{"Factory", Maker<TfmFactory>(), "SID_INFO_TITLE",
+                    {{"btnOK", "SID_EXIT_OK"}, {"bnCancel", "SID_EXIT_CANCEL"}},
+                    {{"lbMessage", "SID_FACTORY_DEFAULT"}}},
+        CaptionCase{"Process", Maker<TfmProcess>(), "SID_PROCESS", {}, {}},
+        CaptionCase{"Exit", Maker<TfmExit>(), "SID_INFO_TITLE",
+                    {{"btnOK", "SID_EXIT_OK"}, {"btnCancel", "SID_EXIT_CANCEL"}}, {{"lbExit", "SID_EXIT_QUIT"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The message is the caller's; a language switch changes only the caption and the button.
+TEST_F(SmallDialogTest, InformationShowsTheCallersMessageModally)
+{
+    TfmInformation info(Translate(), parent.get());
+    info.SetMessage(Text("SID_INFO_CON_FIRST"));
+    SelectChinese();
+    bool wasModal = false;
+    QTimer::singleShot(0, &info, [&] {
+        wasModal = info.isVisible() && info.isModal();
+        info.btnOKClick();
+    });
+    info.ShowMessage(QStringLiteral("You Must Connect First !!"));
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_EQ(info.Message(), QStringLiteral("You Must Connect First !!"));
+    EXPECT_EQ(info.windowTitle(), QStringLiteral("提示"));
+}
+
+TEST_F(SmallDialogTest, AboutNamesTheProductAndVersion)
+{
+    TfmAbout about(Translate(), parent.get());
+    EXPECT_EQ(about.findChild<Label*>(QStringLiteral("ProductName"))->text(),
+              QStringLiteral("Product Name : KT-58 DSP Processor Editor"));
+    EXPECT_EQ(about.findChild<Label*>(QStringLiteral("Version"))->text(), QStringLiteral("Version : V1.04"));
+    about.show();
+    about.btnOKClick();
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(SmallDialogTest, FactoryOkAsksForTheResetAndCancelDoesNot)
+{
+    TfmFactory factory(Translate(), parent.get());
+    QSignalSpy reset(&factory, &TfmFactory::factoryResetRequested);
+    factory.show();
+    factory.bnCancelClick();
+    EXPECT_FALSE(factory.isVisible());
+    EXPECT_EQ(reset.count(), 0);
+    factory.show();
+    factory.btnOKClick();
+    EXPECT_FALSE(factory.isVisible());
+    EXPECT_EQ(reset.count(), 1);
+}
+
+TEST_F(SmallDialogTest, MemoStartsWithItsLineUntilCleared)
+{
+    TfmMemo memo(parent.get());
+    EXPECT_EQ(memo.windowTitle(), QStringLiteral("Message List"));
+    EXPECT_EQ(memo.Text(), QStringLiteral("Memo"));
+    memo.show();
+    memo.bnClearMemoClick();
+    EXPECT_EQ(memo.Text(), QString());
+    memo.close();
+    EXPECT_FALSE(memo.isVisible());
+}
+
+TEST_F(SmallDialogTest, ProcessStaysOnTopAndOnlyTheOperationEndsIt)
+{
+    TfmProcess process(Translate(), parent.get());
+    EXPECT_TRUE(process.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    process.Begin(Text("SID_UPLOAD_PARAMETER"), 22);
+    EXPECT_EQ(process.StatusText(), QStringLiteral("Upload parameters now , please wait..."));
+    EXPECT_EQ(process.Maximum(), 22);
+    EXPECT_EQ(process.Position(), 0);
+    process.SetPosition(30);
+    EXPECT_EQ(process.Position(), 22);
+
+    bool shownModally = false;
+    bool escapeIgnored = false;
+    QTimer::singleShot(0, &process, [&] {
+        shownModally = process.isVisible() && process.isModal();
+        QTest::keyClick(&process, Qt::Key_Escape);
+        process.close();
+        escapeIgnored = process.isVisible();
+        process.SetPosition(21);
+        process.Close();
+    });
+    process.ShowModal();
+    EXPECT_TRUE(shownModally);
+    EXPECT_TRUE(escapeIgnored);
+    EXPECT_FALSE(process.isVisible());
+    EXPECT_FALSE(process.IsRunning());
+}
+
+// A read that ends before the progress window's delayed show: the late show must not open a
+// modal window that nobody would close.
+TEST_F(SmallDialogTest, ProcessShownAfterItsOperationEndedStaysClosed)
+{
+    TfmProcess process(Translate(), parent.get());
+    process.Begin(Text("SID_LOAD_PRESET"), 22);
+    process.Close();
+    // Should the guard fail, this ends the modal loop instead of hanging the test.
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, &process, [&] { process.done(QDialog::Rejected); });
+    rescue.start(2000);
+    QElapsedTimer clock;
+    clock.start();
+    process.ShowModal();
+    EXPECT_LT(clock.elapsed(), 1000);
+    process.ShowModeless();
+    EXPECT_FALSE(process.isVisible());
+
+    process.Begin(Text("SID_DOWNLOAD_PRESET"), 10);
+    process.ShowModeless();
+    EXPECT_TRUE(process.isVisible());
+    EXPECT_FALSE(process.isModal());
+    process.SetStatusText(QString());
+    process.Close();
+    EXPECT_FALSE(process.isVisible());
+}
+
+}  // namespace
