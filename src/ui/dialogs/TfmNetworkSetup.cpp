@@ -166,11 +166,11 @@ std::optional<int> TfmNetworkSetup::ParseDeviceId(const QString& text)
 
 void TfmNetworkSetup::bnSetClick()
 {
-    // Everything is checked before anything is applied, so a refused field changes nothing.
-    const std::optional<int> id = ParseDeviceId(edId->text());
-    if (!id) {
-        host.ShowInformation(translate(QStringLiteral("SID_ID_NUMBER_ERROR")));
-        edId->setText(QString::number(host.GetDeviceId()));
+    // A field that holds no number refuses the whole click: nothing is applied halfway. An ID
+    // number outside 1..250 is refused on its own, and a valid address is still applied.
+    const QString idText = edId->text();
+    if (idText.isEmpty() || !AllDigits(idText) || idText.size() > 3) {
+        RefuseId();
         return;
     }
     const bool applyAddress = rbManualSetting->isChecked() && !host.IsOnline();
@@ -187,10 +187,27 @@ void TfmNetworkSetup::bnSetClick()
             address = (address << 8) | *octet;
         }
     }
-    host.SetDeviceId(*id);
-    if (applyAddress) host.SetDeviceIp(address);
-    host.SetAutoIp(rbAutoSetting->isChecked());
-    done(QDialog::Accepted);
+    bool applied = false;
+    if (const std::optional<int> id = ParseDeviceId(idText)) {
+        host.SetDeviceId(*id);
+        applied = true;
+    } else {
+        RefuseId();
+    }
+    if (applyAddress) {
+        host.SetDeviceIp(address);
+        applied = true;
+    }
+    if (applied) {
+        host.SetAutoIp(rbAutoSetting->isChecked());
+        done(QDialog::Accepted);
+    }
+}
+
+void TfmNetworkSetup::RefuseId()
+{
+    host.ShowInformation(translate(QStringLiteral("SID_ID_NUMBER_ERROR")));
+    edId->setText(QString::number(host.GetDeviceId()));
 }
 
 void TfmNetworkSetup::bnExitClick()

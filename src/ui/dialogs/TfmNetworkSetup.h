@@ -51,6 +51,7 @@ protected:
 private:
     ValueEdit* MakeNumberEdit(QWidget* parent, const QString& name, QRect geometry);
     void SetOctetsEnabled(bool on);
+    void RefuseId();
 
     NetworkSetupHost& host;
     Translate translate;

@@ -59,14 +59,15 @@ struct ApplyCase {
     bool online;
     std::optional<int> appliedId;
     std::optional<std::uint32_t> appliedIp;
-    const char* messageKey;  // nullptr: no message, the dialog closes
+    const char* messageKey;  // nullptr: no message
+    bool closes;
 };
 
 void PrintTo(const ApplyCase& c, std::ostream* os) { *os << c.name; }
 
 class ApplyTable : public NetworkSetupTest, public ::testing::WithParamInterface<ApplyCase> {};
 
-TEST_P(ApplyTable, AppliesEverythingOrNothing)
+TEST_P(ApplyTable, RefusesFieldsWithoutANumberAndNeverAppliesHalfway)
 {
     const ApplyCase& c = GetParam();
     host.deviceId = 7;
@@ -78,15 +79,10 @@ TEST_P(ApplyTable, AppliesEverythingOrNothing)
 
     EXPECT_EQ(host.idSet, c.appliedId);
     EXPECT_EQ(host.ipSet, c.appliedIp);
-    if (c.messageKey) {
-        EXPECT_EQ(host.messages, QStringList{Text(c.messageKey)});
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_FALSE(host.autoIpSet.has_value());
-    } else {
-        EXPECT_TRUE(host.messages.isEmpty());
-        EXPECT_FALSE(dialog->isVisible());
-        EXPECT_EQ(host.autoIpSet, std::optional<bool>(false));
-    }
+    if (c.messageKey) EXPECT_EQ(host.messages, QStringList{Text(c.messageKey)});
+    else EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_EQ(dialog->isVisible(), !c.closes);
+    EXPECT_EQ(host.autoIpSet, c.closes ? std::optional<bool>(false) : std::nullopt);
     if (c.messageKey && std::string(c.messageKey) == "SID_ID_NUMBER_ERROR") {
         EXPECT_EQ(Edit(QStringLiteral("edId"))->text(), QStringLiteral("7"));  // the current ID again
     }
@@ -95,16 +91,19 @@ TEST_P(ApplyTable, AppliesEverythingOrNothing)
 INSTANTIATE_TEST_SUITE_P(
     Fields, ApplyTable,
     ::testing::Values(
-        ApplyCase{"Id250AndAddress", "250", {"192", "168", "0", "10"}, false, 250, 0xC0A8000Au, nullptr},
-        ApplyCase{"Id1AndAddressZero", "1", {"0", "0", "0", "0"}, false, 1, 0u, nullptr},
-        ApplyCase{"Id251", "251", {"10", "0", "0", "2"}, false, std::nullopt, std::nullopt, "SID_ID_NUMBER_ERROR"},
-        ApplyCase{"Id0", "0", {"10", "0", "0", "2"}, false, std::nullopt, std::nullopt, "SID_ID_NUMBER_ERROR"},
-        ApplyCase{"IdEmpty", "", {"10", "0", "0", "2"}, false, std::nullopt, std::nullopt, "SID_ID_NUMBER_ERROR"},
-        ApplyCase{"IdNotANumber", "1a", {"10", "0", "0", "2"}, false, std::nullopt, std::nullopt, "SID_ID_NUMBER_ERROR"},
-        ApplyCase{"Octet256", "9", {"10", "256", "0", "2"}, false, std::nullopt, std::nullopt, "SID_IP_ADDRESS_ERROR"},
-        ApplyCase{"OctetEmpty", "9", {"10", "0", "", "2"}, false, std::nullopt, std::nullopt, "SID_IP_ADDRESS_ERROR"},
-        ApplyCase{"OctetNotANumber", "9", {"10", "0", "0", "1a"}, false, std::nullopt, std::nullopt, "SID_IP_ADDRESS_ERROR"},
-        ApplyCase{"OnlineAppliesTheIdOnly", "9", {"", "256", "x", "1"}, true, 9, std::nullopt, nullptr}),
+        ApplyCase{"Id250AndAddress", "250", {"192", "168", "0", "10"}, false, 250, 0xC0A8000Au, nullptr, true},
+        ApplyCase{"Id1AndAddressZero", "1", {"0", "0", "0", "0"}, false, 1, 0u, nullptr, true},
+        // An ID number out of range is refused alone; the address still applies.
+        ApplyCase{"Id251", "251", {"10", "0", "0", "2"}, false, std::nullopt, 0x0A000002u, "SID_ID_NUMBER_ERROR", true},
+        ApplyCase{"Id0", "0", {"10", "0", "0", "2"}, false, std::nullopt, 0x0A000002u, "SID_ID_NUMBER_ERROR", true},
+        ApplyCase{"Id251Online", "251", {"10", "0", "0", "2"}, true, std::nullopt, std::nullopt, "SID_ID_NUMBER_ERROR", false},
+        // A field without a number refuses the whole click.
+        ApplyCase{"IdEmpty", "", {"10", "0", "0", "2"}, false, std::nullopt, std::nullopt, "SID_ID_NUMBER_ERROR", false},
+        ApplyCase{"IdNotANumber", "1a", {"10", "0", "0", "2"}, false, std::nullopt, std::nullopt, "SID_ID_NUMBER_ERROR", false},
+        ApplyCase{"Octet256", "9", {"10", "256", "0", "2"}, false, std::nullopt, std::nullopt, "SID_IP_ADDRESS_ERROR", false},
+        ApplyCase{"OctetEmpty", "9", {"10", "0", "", "2"}, false, std::nullopt, std::nullopt, "SID_IP_ADDRESS_ERROR", false},
+        ApplyCase{"OctetNotANumber", "9", {"10", "0", "0", "1a"}, false, std::nullopt, std::nullopt, "SID_IP_ADDRESS_ERROR", false},
+        ApplyCase{"OnlineAppliesTheIdOnly", "9", {"", "256", "x", "1"}, true, 9, std::nullopt, nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkSetupTest, ShowFillsTheOctetsTopByteFirstAndTakesTheCaptions)
