@@ -123,6 +123,7 @@ public:
     void DrawLine(double x, QColor colour, bool handle);
     void LinePaint();
     void DrawTextA(int x, int y, int size, QColor colour, const QString& fontName, const QString& text);
+    const QString& OverlayText() const { return FText; }
     void TextPaint();
     void SetLineSize(int size);
     int LineSize() const { return FLineSize; }

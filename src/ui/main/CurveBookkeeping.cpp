@@ -1,5 +1,5 @@
-// Overlay copies of other channels' totals on the channel pages and the Gain page, the
-// first curve drawing from the model and the level meters' reset.
+// Overlay copies of other channels' totals on the channel pages and the Gain page, and the
+// level meters' reset.
 #include "ui/main/TfmMain.h"
 
 #include "common/Channels.h"
@@ -67,17 +67,6 @@ void TfmMain::RefreshChannelOverlays(int page)
         if (show->isActive()) plot.DrawSection(OverlaySlot(k), SharedDefinitions::CurveColours[std::size_t(k)]);
     }
     UpdatePage(plot);
-}
-
-void TfmMain::RefreshFromModel()
-{
-    const bool wasUpdating = updating;
-    updating = true;
-    curves->DrawAllCurves(*unitControl);
-    for (int ch = 0; ch < ChannelCount; ++ch) MarkCurveChanged(ch);
-    RefreshGainPageCurves();
-    RefreshChannelOverlays(currentPage);
-    updating = wasUpdating;
 }
 
 void TfmMain::ClearLevelMeters()

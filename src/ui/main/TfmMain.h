@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -22,6 +23,7 @@ namespace kt58 {
 class BitmapButton;
 class CurveModels;
 class GroupBox;
+class LinkSelectionPanel;
 class LUnitControl;
 class LCmd;
 class TfmExit;
@@ -75,9 +77,33 @@ public:
     // Curve bookkeeping shared with the editors.
     void RefreshChannelOverlays(int page);
     void RefreshGainPageCurves();
-    // Redraws every curve from the model; the full refresh of every control builds on it.
-    void RefreshFromModel();
     void ClearLevelMeters();
+
+    // Every control of every page, the dialogs that exist and all curves from the model (the
+    // window's own without an argument). Sends nothing; leaves the updating flag lowered.
+    void RefreshFromModel();
+    void RefreshFromModel(const LUnitControl& model);
+    // The preset the device reports as current (0 = F00, 1..20 = U01..U20), shown by the refresh.
+    void SetCurrentPreset(int preset) { currentPreset = preset; }
+    // Dialogs the refresh keeps in step with the model once they exist; null until then. The
+    // test-signal dialog is reached through its controls' names.
+    void SetTestSignalDialog(QWidget* dialog) { fmTest = dialog; }
+    void SetLinkSelectionDialog(LinkSelectionPanel* dialog) { fmLinkSel = dialog; }
+
+    // Band selection of the channel pages and the band panel (sliders and their fields).
+    void DeselectPeqBands();
+    void SelectFirstPeqBands();
+    void ShowPeqBandParams(int channel, bool enabled, double freq, double gain, double q);
+    // A channel's band sections and markers from its band table, then its total.
+    void DrawPeqCurve(int channel);
+    // The Comp and Limit pages' charts from an output's controls; the page then shows it.
+    void DrawCompCurve(int channel);
+    void DrawLimitCurve(int channel);
+    // Click action of the delay-unit buttons (the sender's Tag is the unit).
+    void rzbUnit0Click(QObject* sender);
+    // A channel's name: 8 single-byte characters, NUL-padded.
+    std::array<std::uint8_t, 8> GetChannelName(int channel) const;
+    void SetChannelName(int channel, const std::array<std::uint8_t, 8>& name);
 
     // Menu.
     void ChineseSimplifiedClick();
@@ -114,6 +140,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class ModelRefresh;
+
     void FormCreate();
     void BuildFrame();
     void BuildMenu();
@@ -151,6 +179,9 @@ private:
     // Channels whose totals changed since each page last copied them: entries 0..8 the channel
     // pages, 9 and 10 the Gain page's input and output views; bit k is ChannelIndex k.
     std::array<std::uint32_t, 11> overlayDirty{};
+    int currentPreset = 0;
+    QPointer<QWidget> fmTest;
+    LinkSelectionPanel* fmLinkSel = nullptr;  // not owned; the dialog clears it when it goes
 };
 
 }  // namespace kt58
