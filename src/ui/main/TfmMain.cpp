@@ -7,6 +7,7 @@
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
+#include "platform/PaintBox.h"
 #include "platform/TransferChart.h"
 #include "ui/dialogs/TfmExit.h"
 #include "ui/main/MainFrame.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -115,8 +115,11 @@ void TfmMain::FormCreate()
     limitChannel = 3;
 
     // Only the Gain page is shown (InA's curve box lies behind it, as on the original form).
-    for (QWidget* box : canvas->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^rzg(Fft|Param)"))))
-        box->setVisible(false);
+    // The page boxes alone: the group boxes inside them keep their own visibility.
+    for (int page = 0; page < PageCount; ++page)
+        for (const char* stem : {"rzgFft", "rzgParam"})
+            if (auto* box = Find<QWidget>(QString::fromLatin1(stem) + QString::fromLatin1(PageName(page))))
+                box->setVisible(false);
     for (const char* name : {"rzgFftInA", "rzgFftGain", "rzgParamGain"})
         if (auto* box = Find<QWidget>(QString::fromLatin1(name))) box->setVisible(true);
 
@@ -136,6 +139,8 @@ void TfmMain::FormCreate()
     if (auto* chart = Find<TransferChart>(QStringLiteral("ipLimit"))) pages::PutStartupShape(*chart, pages::TransferChartKind::Limit);
 
     unitControl = std::make_unique<LUnitControl>(*this);
+    if (auto* routing = Find<PaintBox>(QStringLiteral("pbMatrix")))
+        connect(routing, &PaintBox::paint, this, [this](QPainter& painter) { PaintMatrixRouting(painter); });
     initialising = true;
     RefreshFromModel();
     initialising = false;

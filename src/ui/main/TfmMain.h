@@ -15,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QPainter;
 class QScrollArea;
 class QTimer;
 
@@ -99,6 +100,8 @@ public:
     // The Comp and Limit pages' charts from an output's controls; the page then shows it.
     void DrawCompCurve(int channel);
     void DrawLimitCurve(int channel);
+    // The Matrix page's routing lines from the model's routing masks, onto pbMatrix.
+    void PaintMatrixRouting(QPainter& painter);
     // Click action of the delay-unit buttons (the sender's Tag is the unit).
     void rzbUnit0Click(QObject* sender);
     // A channel's name: 8 single-byte characters, NUL-padded.

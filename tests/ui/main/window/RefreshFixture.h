@@ -1,0 +1,119 @@
+#pragma once
+
+#include "link/LCmd.h"
+#include "model/DeviceStateImage.h"
+#include "ui/main/LinkSelectionPanel.h"
+#include "ui/main/TfmMain.h"
+
+#include "WidgetTestApp.h"
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt58::test {
+
+// A main window that counts what reaches its one way out to the device.
+class CountingWindow : public TfmMain {
+public:
+    struct Sent {
+        std::uint8_t code;
+        BSTM payload;
+        bool append;
+    };
+    void SendCommand(const LCmd& command, bool append) override
+    {
+        sent.push_back({command.GetCode(), command.GetPayload(), append});
+        TfmMain::SendCommand(command, append);
+    }
+    std::vector<Sent> sent;
+};
+
+// The link selection dialog as the refresh sees it: records each call and whether the window's
+// updating flag was raised at that moment.
+class FakeLinkPanel : public LinkSelectionPanel {
+public:
+    explicit FakeLinkPanel(const TfmMain& window) : window(window) {}
+    void SetColumn(int channel, int mask) override
+    {
+        calls.push_back("SetColumn " + std::to_string(channel) + " " + std::to_string(mask));
+        raised.push_back(window.IsUpdating());
+    }
+    void RefreshOverlays() override
+    {
+        calls.push_back("RefreshOverlays");
+        raised.push_back(window.IsUpdating());
+    }
+    void RefreshCaptions() override
+    {
+        calls.push_back("RefreshCaptions");
+        raised.push_back(window.IsUpdating());
+    }
+    std::vector<std::string> calls;
+    std::vector<bool> raised;
+
+private:
+    const TfmMain& window;
+};
+
+// The test-signal dialog's controls as the refresh reaches them by name; a radio button sends
+// the work mode (appended) unless the window is updating, as the dialog's click handler does.
+std::unique_ptr<QWidget> MakeTestSignalDialog(TfmMain& window);
+
+// Writes a state into the image that differs from the factory state in every block: names,
+// graphic and parametric EQ, gates, crossovers, gains, polarity, delays, links, routing, mix
+// levels, compressors, limiters, mutes, band and EQ bypass masks, test signal and delay unit.
+void WriteNonFactoryState(DeviceStateImage& image);
+
+// One row of a table of controls: what the named control shows.
+enum class Prop { Text, Position, Down, Hint, Item, Enabled, Overlay };
+struct Shown {
+    const char* name;
+    Prop prop;
+    QVariant value;
+};
+void ExpectShown(const TfmMain& window, const std::vector<Shown>& table);
+
+// Every curve total of the window equals that of a curve engine of its own drawing the model.
+void ExpectCurvesFollowModel(TfmMain& window);
+
+// Raw image helpers for tests that place single codes.
+void WriteName(DeviceStateImage& image, std::size_t offset, const char* text, std::size_t size);
+
+class RefreshTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WidgetApp();
+        window = std::make_unique<CountingWindow>();
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    // The window's model image, to write states into.
+    DeviceStateImage& Image();
+    // A refresh with both dialogs present; sent commands are counted from here.
+    void RefreshWithDialogs();
+
+    template <class T>
+    T* C(const QString& name) const
+    {
+        auto* control = window->Find<T>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
+    std::unique_ptr<CountingWindow> window;
+    std::unique_ptr<FakeLinkPanel> links;
+    std::unique_ptr<QWidget> testDialog;
+};
+
+}  // namespace kt58::test

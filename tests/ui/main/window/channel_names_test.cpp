@@ -1,0 +1,64 @@
+#include "RefreshFixture.h"
+
+#include "link/CommandCodes.h"
+#include "model/LUnitControl.h"
+
+#include <array>
+
+namespace kt58::test {
+namespace {
+
+std::array<std::uint8_t, 8> Name(const char* text)
+{
+    std::array<std::uint8_t, 8> bytes{};
+    for (std::size_t i = 0; i < bytes.size() && text[i]; ++i) bytes[i] = std::uint8_t(text[i]);
+    return bytes;
+}
+
+TEST_F(RefreshTest, RenamingAChannelShowsTheNameAndSendsItOnce)
+{
+    window->sent.clear();
+    window->SetChannelName(4, Name("Stage L"));
+    ExpectShown(*window, {{"lbMatrixChNameOut2", Prop::Text, "Stage L"}, {"rzbMenuOut2", Prop::Hint, "Stage L"}});
+    EXPECT_EQ(window->GetChannelName(4), Name("Stage L"));
+    ASSERT_EQ(window->sent.size(), 1u);
+    EXPECT_EQ(window->sent[0].code, Code::ChannelName);
+    EXPECT_TRUE(window->sent[0].append);
+    ASSERT_FALSE(window->sent[0].payload.empty());
+    EXPECT_EQ(window->sent[0].payload[0], 4);
+
+    // While the window fills its controls: shown and stored, not sent.
+    window->SetUpdating(true);
+    window->SetChannelName(0, Name("Kick"));
+    window->SetUpdating(false);
+    ExpectShown(*window, {{"lbMatrixChNameInA", Prop::Text, "Kick"}, {"rzbMenuInA", Prop::Hint, "Kick"}});
+    EXPECT_EQ(window->GetChannelName(0), Name("Kick"));
+    EXPECT_EQ(window->sent.size(), 1u);
+
+    // Empty, and all eight characters without a terminator.
+    window->SetChannelName(8, Name(""));
+    window->SetChannelName(7, Name("ABCDEFGH"));
+    ExpectShown(*window, {{"lbMatrixChNameOut6", Prop::Text, ""}, {"rzbMenuOut6", Prop::Hint, ""},
+                          {"lbMatrixChNameOut5", Prop::Text, "ABCDEFGH"}});
+
+    // No such channel: nothing shown, stored or sent.
+    const std::size_t before = window->sent.size();
+    window->SetChannelName(9, Name("Nobody"));
+    window->SetChannelName(-1, Name("Nobody"));
+    EXPECT_EQ(window->sent.size(), before);
+}
+
+TEST_F(RefreshTest, NamesAreReadBackAfterARefresh)
+{
+    WriteNonFactoryState(Image());
+    window->RefreshFromModel();
+    EXPECT_EQ(window->GetChannelName(1), Name("Snare88!"));
+    // A name the device stored with bytes after its terminator shows up to the terminator.
+    WriteName(Image(), Image::BlockOf(2), "Vox", Image::ChannelNameSize);
+    Image().SetByte(Image::BlockOf(2) + 5, 'X');
+    window->RefreshFromModel();
+    ExpectShown(*window, {{"lbMatrixChNameInC", Prop::Text, "Vox"}, {"rzbMenuInC", Prop::Hint, "Vox"}});
+}
+
+}  // namespace
+}  // namespace kt58::test

@@ -1,0 +1,385 @@
+// The refresh of every control from the model: a model that differs from the factory state in
+// every block, compared control by control with what its image holds.
+#include "RefreshFixture.h"
+
+#include "common/Channels.h"
+#include "controls/TMyPEQType8.h"
+#include "curves/CurveModels.h"
+#include "curves/views/LMyFFTDrawHpLp6dB.h"
+#include "model/LUnitControl.h"
+#include "platform/BitmapButton.h"
+#include "platform/DropDownList.h"
+#include "platform/Label.h"
+#include "platform/RadioButton.h"
+#include "platform/TrackBar.h"
+#include "platform/TransferChart.h"
+#include "platform/UpDown.h"
+#include "platform/ValueEdit.h"
+
+
+namespace kt58::test {
+namespace {
+
+using Points = QList<QPointF>;
+
+void ExpectChart(const TransferChart& chart, const Points& curve, QPointF marker)
+{
+    const Points actual = chart.points(0);
+    ASSERT_EQ(actual.size(), curve.size()) << chart.objectName().toStdString();
+    for (qsizetype i = 0; i < curve.size(); ++i) {
+        EXPECT_NEAR(actual[i].x(), curve[i].x(), 1e-9) << chart.objectName().toStdString() << " point " << i;
+        EXPECT_NEAR(actual[i].y(), curve[i].y(), 1e-9) << chart.objectName().toStdString() << " point " << i;
+    }
+    ASSERT_EQ(chart.points(1).size(), 1);
+    EXPECT_NEAR(chart.points(1)[0].x(), marker.x(), 1e-9);
+    EXPECT_NEAR(chart.points(1)[0].y(), marker.y(), 1e-9);
+}
+
+const std::vector<Shown>& NonFactoryTable()
+{
+    static const std::vector<Shown> table = {
+        // Preset bar: preset 7, a 14-character name without terminator.
+        {"lbPstNum", Prop::Text, "U07"},
+        {"lbPstName", Prop::Text, "LIVE-HALL-2026"},
+        // Names on the Matrix page and as page-button hints; 8 characters without terminator.
+        {"lbMatrixChNameInA", Prop::Text, "Kick"},      {"rzbMenuInA", Prop::Hint, "Kick"},
+        {"lbMatrixChNameInB", Prop::Text, "Snare88!"},  {"rzbMenuInB", Prop::Hint, "Snare88!"},
+        {"lbMatrixChNameInC", Prop::Text, "Vox"},       {"rzbMenuInC", Prop::Hint, "Vox"},
+        {"lbMatrixChNameOut1", Prop::Text, "Main L"},   {"rzbMenuOut1", Prop::Hint, "Main L"},
+        {"lbMatrixChNameOut5", Prop::Text, "Delay 1"},  {"rzbMenuOut5", Prop::Hint, "Delay 1"},
+        {"lbMatrixChNameOut6", Prop::Text, "Monitor8"}, {"rzbMenuOut6", Prop::Hint, "Monitor8"},
+        // Graphic EQ.
+        {"isGeqCh01InA", Prop::Position, 119}, {"lbGeqGainCh01InA", Prop::Text, "-0.1"},
+        {"isGeqCh31InA", Prop::Position, 89},  {"lbGeqGainCh31InA", Prop::Text, "-3.1"},
+        {"isGeqCh01InB", Prop::Position, 240}, {"lbGeqGainCh01InB", Prop::Text, "+12.0"},
+        {"isGeqCh31InB", Prop::Position, 210}, {"lbGeqGainCh31InB", Prop::Text, "+9.0"},
+        {"isGeqCh01InC", Prop::Position, 0},   {"lbGeqGainCh01InC", Prop::Text, "-12.0"},
+        {"isGeqCh16InC", Prop::Position, 120}, {"lbGeqGainCh16InC", Prop::Text, "+0.0"},
+        {"isGeqCh31InC", Prop::Position, 240}, {"lbGeqGainCh31InC", Prop::Text, "+12.0"},
+        // Gates.
+        {"isGateThresholdInA", Prop::Position, -80}, {"cvdGateThresholdInA", Prop::Text, "-40.0dB"},
+        {"isGateAttackInA", Prop::Position, 9},      {"cvdGateAttackInA", Prop::Text, "10ms"},
+        {"isGateReleaseInA", Prop::Position, 999},   {"cvdGateReleaseInA", Prop::Text, "1000ms"},
+        {"isGateHoldInA", Prop::Position, 49},       {"cvdGateHoldInA", Prop::Text, "50ms"},
+        {"isGateThresholdInB", Prop::Position, 0},   {"cvdGateThresholdInB", Prop::Text, "+0.0dB"},
+        {"isGateAttackInB", Prop::Position, 998},    {"cvdGateAttackInB", Prop::Text, "999ms"},
+        {"isGateReleaseInB", Prop::Position, 2999},  {"cvdGateReleaseInB", Prop::Text, "3000ms"},
+        {"isGateHoldInB", Prop::Position, 998},      {"cvdGateHoldInB", Prop::Text, "999ms"},
+        {"isGateThresholdInC", Prop::Position, -178}, {"cvdGateThresholdInC", Prop::Text, "-89.0dB"},
+        {"cvdGateAttackInC", Prop::Text, "501ms"},   {"cvdGateReleaseInC", Prop::Text, "1501ms"},
+        {"cvdGateHoldInC", Prop::Text, "501ms"},
+        // Crossovers: slope code t shows item t - 1; code 0 presses bypass and keeps the item.
+        {"isLowCutFreqInA", Prop::Position, 170},  {"cvdLowCutFreqInA", Prop::Text, "1.00KHz"},
+        {"rzcLowCutSlopInA", Prop::Item, 2},       {"rzbLowCutBypassInA", Prop::Down, false},
+        {"isHighCutFreqInA", Prop::Position, 300}, {"cvdHighCutFreqInA", Prop::Text, "20.16KHz"},
+        {"rzcHighCutSlopInA", Prop::Item, 19},     {"rzbHighCutBypassInA", Prop::Down, false},
+        {"isLowCutFreqInB", Prop::Position, 0},    {"cvdLowCutFreqInB", Prop::Text, "19.7Hz"},
+        {"rzcLowCutSlopInB", Prop::Item, 0},       {"rzbLowCutBypassInB", Prop::Down, false},
+        {"cvdHighCutFreqInB", Prop::Text, "2.00KHz"}, {"rzbHighCutBypassInB", Prop::Down, true},
+        {"rzcHighCutSlopInB", Prop::Item, 19},
+        {"cvdLowCutFreqInC", Prop::Text, "198.4Hz"}, {"rzbLowCutBypassInC", Prop::Down, true},
+        {"cvdHighCutFreqInC", Prop::Text, "6.35KHz"}, {"rzcHighCutSlopInC", Prop::Item, 9},
+        {"rzbHighCutBypassInC", Prop::Down, false},
+        {"cvdLowCutFreqOut1", Prop::Text, "31.2Hz"},   {"rzcLowCutSlopOut1", Prop::Item, 2},
+        {"cvdHighCutFreqOut1", Prop::Text, "14.25KHz"}, {"rzcHighCutSlopOut1", Prop::Item, 17},
+        {"cvdLowCutFreqOut2", Prop::Text, "49.6Hz"},   {"rzcLowCutSlopOut2", Prop::Item, 5},
+        {"cvdHighCutFreqOut2", Prop::Text, "10.08KHz"}, {"rzbHighCutBypassOut2", Prop::Down, true},
+        {"cvdLowCutFreqOut6", Prop::Text, "315.0Hz"},  {"rzcLowCutSlopOut6", Prop::Item, 17},
+        {"cvdHighCutFreqOut6", Prop::Text, "2.52KHz"},  {"rzcHighCutSlopOut6", Prop::Item, 2},
+        {"rzbLowCutBypassOut6", Prop::Down, false},    {"rzbHighCutBypassOut6", Prop::Down, false},
+        // Gains and their Gain-page twins.
+        {"isGainInA", Prop::Position, -201}, {"isGainBackupInA", Prop::Position, -201},
+        {"cvdGainInA", Prop::Text, "-20.5dB"}, {"cvdGainBackupInA", Prop::Text, "-20.5dB"},
+        {"cvdGainInB", Prop::Text, "+12.0dB"}, {"cvdGainBackupInB", Prop::Text, "+12.0dB"},
+        {"cvdGainInC", Prop::Text, "-60.0dB"}, {"isGainBackupInC", Prop::Position, -280},
+        {"cvdGainOut1", Prop::Text, "+2.0dB"},  {"cvdGainOut2", Prop::Text, "+0.1dB"},
+        {"cvdGainOut3", Prop::Text, "-8.0dB"},  {"cvdGainOut4", Prop::Text, "-20.5dB"},
+        {"cvdGainOut5", Prop::Text, "-20.0dB"}, {"cvdGainBackupOut6", Prop::Text, "+11.9dB"},
+        // Polarity: Down and the caption of the state, on both twins.
+        {"rzbPhaseInA", Prop::Down, true},  {"rzbPhaseInA", Prop::Text, "Inverse"},
+        {"rzbPhaseBackupInA", Prop::Down, true}, {"rzbPhaseBackupInA", Prop::Text, "Inverse"},
+        {"rzbPhaseInB", Prop::Down, false}, {"rzbPhaseBackupInB", Prop::Text, "Normal"},
+        {"rzbPhaseOut2", Prop::Down, true}, {"rzbPhaseBackupOut2", Prop::Text, "Inverse"},
+        {"rzbPhaseOut3", Prop::Down, false}, {"rzbPhaseOut3", Prop::Text, "Normal"},
+        // Delays, shown in the model's unit (feet).
+        {"rzbUnit2", Prop::Down, true}, {"rzbUnit0", Prop::Down, false}, {"rzbUnit1", Prop::Down, false},
+        {"isDelayInA", Prop::Position, 9600},  {"cvdDelayInA", Prop::Text, "112.695ft"},
+        {"lbFftDelayTimeInA", Prop::Text, "112.695ft"},
+        {"isDelayInB", Prop::Position, 65280}, {"cvdDelayInB", Prop::Text, "766.329ft"},
+        {"cvdDelayInC", Prop::Text, "1.127ft"}, {"cvdDelayOut1", Prop::Text, "0.000ft"},
+        {"cvdDelayOut2", Prop::Text, "0.012ft"}, {"lbFftDelayTimeOut3", Prop::Text, "56.348ft"},
+        {"cvdDelayOut4", Prop::Text, "225.391ft"}, {"cvdDelayOut6", Prop::Text, "766.318ft"},
+        // Mutes on both twins.
+        {"rzbMuteInA", Prop::Down, false}, {"rzbMuteInB", Prop::Down, true}, {"rzbMuteBackupInB", Prop::Down, true},
+        {"rzbMuteOut1", Prop::Down, false}, {"rzbMuteOut2", Prop::Down, true}, {"rzbMuteBackupOut6", Prop::Down, true},
+        // Routing and mix levels.
+        {"rzbAMatrixOut1", Prop::Down, true},  {"rzbBMatrixOut1", Prop::Down, false},
+        {"rzbCMatrixOut1", Prop::Down, false}, {"rzbBMatrixOut2", Prop::Down, true},
+        {"rzbAMatrixOut4", Prop::Down, true},  {"rzbBMatrixOut4", Prop::Down, true},
+        {"rzbCMatrixOut4", Prop::Down, true},  {"rzbAMatrixOut5", Prop::Down, false},
+        {"rzbAMatrixOut6", Prop::Down, true},  {"rzbBMatrixOut6", Prop::Down, false},
+        {"rzbCMatrixOut6", Prop::Down, true},
+        {"udMixGainAOut1", Prop::Position, 0},    {"cvdAMatrixOut1", Prop::Text, "+0.0dB"},
+        {"udMixGainBOut1", Prop::Position, -200}, {"cvdBMatrixOut1", Prop::Text, "-20.0dB"},
+        {"udMixGainCOut1", Prop::Position, -280}, {"cvdCMatrixOut1", Prop::Text, "-60.0dB"},
+        {"cvdAMatrixOut2", Prop::Text, "-20.5dB"}, {"cvdBMatrixOut2", Prop::Text, "-0.3dB"},
+        {"cvdBMatrixOut3", Prop::Text, "-55.0dB"}, {"cvdAMatrixOut4", Prop::Text, "-59.5dB"},
+        {"cvdCMatrixOut5", Prop::Text, "-60.0dB"}, {"cvdBMatrixOut6", Prop::Text, "-7.9dB"},
+        // Compressors.
+        {"isCompThresholdOut1", Prop::Position, -180}, {"cvdCompThresholdOut1", Prop::Text, "-90.0dB"},
+        {"udCompRatioOut1", Prop::Position, 0},        {"cvdCompRatioOut1", Prop::Text, "1:1.0"},
+        {"cvdCompAttackOut1", Prop::Text, "  1ms"},    {"cvdCompReleaseOut1", Prop::Text, " 10ms"},
+        {"cvdCompKneeOut1", Prop::Text, "0dB"},
+        {"cvdCompThresholdOut2", Prop::Text, "+20.0dB"}, {"cvdCompRatioOut2", Prop::Text, "1:20"},
+        {"cvdCompAttackOut2", Prop::Text, "999ms"},      {"cvdCompReleaseOut2", Prop::Text, "3000ms"},
+        {"udCompKneeOut2", Prop::Position, 12},          {"cvdCompKneeOut2", Prop::Text, "12dB"},
+        {"udCompRatioOut3", Prop::Position, 15},         {"cvdCompRatioOut3", Prop::Text, "Limit"},
+        {"cvdCompThresholdOut3", Prop::Text, "+0.0dB"},  {"cvdCompRatioOut4", Prop::Text, "1:2.0"},
+        {"cvdCompAttackOut5", Prop::Text, " 11ms"},      {"cvdCompThresholdOut6", Prop::Text, "+10.0dB"},
+        {"cvdCompRatioOut6", Prop::Text, "1:8.0"},       {"cvdCompReleaseOut6", Prop::Text, "100ms"},
+        // Limiters.
+        {"isLimitThresholdOut1", Prop::Position, -180}, {"cvdLimitThresholdOut1", Prop::Text, "-90.0dB"},
+        {"cvdLimitAttackOut1", Prop::Text, "101ms"},     {"cvdLimitReleaseOut1", Prop::Text, " 10ms"},
+        {"udLimitKneeOut1", Prop::Position, 12},         {"cvdLimitKneeOut1", Prop::Text, "12dB"},
+        {"cvdLimitThresholdOut2", Prop::Text, "-70.0dB"}, {"cvdLimitKneeOut2", Prop::Text, "0dB"},
+        {"cvdLimitThresholdOut6", Prop::Text, "+19.5dB"}, {"cvdLimitAttackOut6", Prop::Text, "999ms"},
+        {"cvdLimitReleaseOut6", Prop::Text, "3000ms"},
+        // Charts: Out1's compressor and limiter, InA's gate.
+        {"lbCompName", Prop::Text, "Out 1  RMS Compressor"}, {"lbHeadCompOut", Prop::Text, "Out 1"},
+        {"lbLimitName", Prop::Text, "Out 1  Peak Limit"},    {"lbHeadLimitOut", Prop::Text, "Out 1"},
+        {"lbGateName", Prop::Text, "In A  Gate"},
+        // Band 1 selected on every page, its values in the band panel.
+        {"rzbEq1InA", Prop::Down, true},           {"rzbEq2InA", Prop::Down, false},
+        {"isEqFreqInA", Prop::Position, 10},       {"cvdEqFreqInA", Prop::Text, " 24.8Hz"},
+        {"isEqGainInA", Prop::Position, 0},        {"cvdEqGainInA", Prop::Text, "-12.0dB"},
+        {"isEqBwInA", Prop::Position, 0},          {"cvdEqBwInA", Prop::Text, "0.40"},
+        {"isEqFreqInA", Prop::Enabled, true},
+        {"rzbEq1Out6", Prop::Down, true},          {"isEqFreqOut6", Prop::Position, 10},
+        {"cvdEqGainOut6", Prop::Text, "-6.5dB"},   {"cvdEqBwOut6", Prop::Text, "0.94"},
+        {"isEqGainOut6", Prop::Enabled, true},
+    };
+    return table;
+}
+
+TEST_F(RefreshTest, EveryControlShowsANonFactoryModelAndNothingIsSent)
+{
+    WriteNonFactoryState(Image());
+    window->SetCurrentPreset(7);
+    RefreshWithDialogs();
+
+    ExpectShown(*window, NonFactoryTable());
+    EXPECT_TRUE(window->sent.empty()) << window->sent.size() << " commands, first code "
+                                      << int(window->sent.empty() ? 0 : window->sent.front().code);
+    EXPECT_FALSE(window->IsUpdating());
+
+    // Bypass text from the window's bypass masks.
+    ExpectShown(*window, {{"fftDrawInA", Prop::Overlay, ""},       {"fftDrawInB", Prop::Overlay, "BYPASS"},
+                          {"fftDrawInC", Prop::Overlay, ""},       {"fftDrawOut1", Prop::Overlay, "BYPASS"},
+                          {"fftDrawOut2", Prop::Overlay, ""},      {"fftDrawOut5", Prop::Overlay, ""},
+                          {"fftDrawOut6", Prop::Overlay, "BYPASS"}, {"fftDrawGeqInA", Prop::Overlay, "BYPASS"},
+                          {"fftDrawGeqInB", Prop::Overlay, ""},    {"fftDrawGeqInC", Prop::Overlay, "BYPASS"}});
+
+    // Knobs along the delay line (line 475 px: Left = samples x 385 div 65280 + 40), the dash
+    // line and time label following them.
+    EXPECT_EQ(C<QWidget>(QStringLiteral("lbDelayLineInA"))->width(), 475);
+    EXPECT_EQ(C<QWidget>(QStringLiteral("imDelayInA"))->x(), 96);
+    EXPECT_EQ(C<QWidget>(QStringLiteral("imDelayInB"))->x(), 425);
+    EXPECT_EQ(C<Label>(QStringLiteral("lbDelayLineInB"))->text(), QString(64, QLatin1Char('-')));
+    EXPECT_EQ(C<QWidget>(QStringLiteral("lbFftDelayTimeInB"))->x(), 455);
+    EXPECT_EQ(C<QWidget>(QStringLiteral("imDelayOut1"))->x(), 40);
+    EXPECT_EQ(C<Label>(QStringLiteral("lbDelayLineOut1"))->text(), QString());
+    EXPECT_EQ(C<QWidget>(QStringLiteral("imDelayOut6"))->x(), 424);
+
+    // Charts from the controls just filled: Out1's compressor (threshold -90, ratio 1:1, knee
+    // 0) and limiter (knee 12), InA's gate (threshold -40).
+    ExpectChart(*C<TransferChart>(QStringLiteral("ipComp")), {{20, 20}, {-90, -90}, {-90, -90}, {-100, -100}},
+                {-89.8, -90.4});
+    ExpectChart(*C<TransferChart>(QStringLiteral("ipLimit")), {{20, -90}, {-78, -90}, {-102, -102}, {-100, -100}},
+                {-89.8, -90.4});
+    ExpectChart(*C<TransferChart>(QStringLiteral("ipGate")), {{20, 20}, {-40, -40}, {-40, -100}}, {-39.8, -40.4});
+
+    // The dialogs: the link columns with the model's masks, then overlays and captions, all
+    // under the raised flag; the test signal's sine at 1 kHz (index 17) without a send.
+    const std::vector<std::string> calls = {"SetColumn 0 3", "SetColumn 1 0", "SetColumn 2 4",
+                                            "SetColumn 3 3", "SetColumn 4 0", "SetColumn 5 44",
+                                            "SetColumn 6 0", "SetColumn 7 16", "SetColumn 8 0",
+                                            "RefreshOverlays", "RefreshCaptions"};
+    EXPECT_EQ(links->calls, calls);
+    EXPECT_EQ(links->raised, std::vector<bool>(calls.size(), true));
+    EXPECT_TRUE(testDialog->findChild<RadioButton*>(QStringLiteral("rbSineWave"))->isChecked());
+    EXPECT_EQ(testDialog->findChild<DropDownList*>(QStringLiteral("cbSineFreq"))->currentIndex(), 17);
+}
+
+TEST_F(RefreshTest, BandTablesHoldEveryBandOfTheImage)
+{
+    WriteNonFactoryState(Image());
+    window->RefreshFromModel();
+    const LUnitControl& model = window->Model();
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        auto* table = C<TMyPEQType8>(QStringLiteral("peqPeq") + QString::fromStdString(ChannelSuffix(ch)));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->GetNowIndex(), 0) << ch;
+        for (int band = 0; band < BandCount(ch); ++band) {
+            const PeqBandRecord r = model.GetPeqBand(ch, band);
+            EXPECT_EQ(table->GetPosition(band, BandField::Frequency), r.frequency - 170) << ch << "/" << band;
+            EXPECT_EQ(table->GetPosition(band, BandField::Q), r.q) << ch << "/" << band;
+            EXPECT_EQ(table->GetPosition(band, BandField::Gain), r.gain - 120) << ch << "/" << band;
+            EXPECT_EQ(table->GetTypeValue(band), r.type) << ch << "/" << band;
+            EXPECT_EQ(table->GetBypassValue(band), model.IsPeqBandBypassed(ch, band)) << ch << "/" << band;
+        }
+    }
+    // Texts of rows, as the table shows them.
+    struct Row {
+        const char* table;
+        int row;
+        const char* freq;
+        const char* q;
+        const char* gain;
+    };
+    const Row rows[] = {{"peqPeqInA", 1, "198.4Hz", "1.00", "-0.3dB"},  // code 117: -0.3, not -0.2
+                        {"peqPeqInA", 6, "1.59KHz", "25.00", "6.0dB"},
+                        {"peqPeqInC", 5, "1.00KHz", "14.00", "4.4dB"},
+                        {"peqPeqOut5", 8, "10.80KHz", "128.00", "-11.7dB"}};
+    for (const Row& r : rows) {
+        auto* table = C<TMyPEQType8>(QString::fromLatin1(r.table));
+        const QString n = QString::number(r.row);
+        EXPECT_EQ(table->findChild<ValueEdit*>("FreqEdit" + n)->text(), QString::fromLatin1(r.freq)) << r.table;
+        EXPECT_EQ(table->findChild<ValueEdit*>("QEdit" + n)->text(), QString::fromLatin1(r.q)) << r.table;
+        EXPECT_EQ(table->findChild<ValueEdit*>("GainEdit" + n)->text(), QString::fromLatin1(r.gain)) << r.table;
+    }
+    EXPECT_NEAR(C<TMyPEQType8>(QStringLiteral("peqPeqInA"))->GetGainValue(1), -0.3, 1e-12);
+}
+
+TEST_F(RefreshTest, CurvesFollowTheModelAfterTheControls)
+{
+    WriteNonFactoryState(Image());
+    window->RefreshFromModel();
+    ExpectCurvesFollowModel(*window);
+    // The Gain page is shown: its views hold every channel's new total.
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        const int gainPlot = ch < 3 ? CurveModels::GainInputsPlot : CurveModels::GainOutputsPlot;
+        EXPECT_EQ(window->Curves().PlotAt(gainPlot).Section(ch).Resp(),
+                  window->Curves().PlotAt(ch).Section(Plot::TotalSlot).Resp())
+            << "channel " << ch;
+    }
+}
+
+TEST_F(RefreshTest, TheFlagIsLoweredEvenWhenTheCallerRaisedIt)
+{
+    window->SetUpdating(true);
+    window->RefreshFromModel();
+    EXPECT_FALSE(window->IsUpdating());
+}
+
+TEST_F(RefreshTest, ValueHandlersSeeTheFlagRaisedWhileControlsMove)
+{
+    WriteNonFactoryState(Image());
+    std::vector<bool> seen;
+    for (const char* name : {"isGainInA", "isDelayOut3", "isGeqCh01InC"})
+        QObject::connect(C<TrackBar>(QString::fromLatin1(name)), &TrackBar::changed, window.get(),
+                         [&] { seen.push_back(window->IsUpdating()); });
+    QObject::connect(C<UpDown>(QStringLiteral("udMixGainBOut1")), &UpDown::changing, window.get(),
+                     [&] { seen.push_back(window->IsUpdating()); });
+    window->RefreshFromModel();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen, std::vector<bool>(4, true));
+}
+
+TEST_F(RefreshTest, TheFactoryStateAsTheWindowStarts)
+{
+    // Start-up ran the first refresh: factory values, and the charts at their start-up shapes.
+    const std::vector<Shown> factory = {
+        {"lbPstNum", Prop::Text, "F00"}, {"cvdGainInA", Prop::Text, "+0.0dB"}, {"cvdGainBackupOut6", Prop::Text, "+0.0dB"},
+        {"lbGeqGainCh01InA", Prop::Text, "+0.0"}, {"lbGeqGainCh31InC", Prop::Text, "+0.0"},
+        {"rzbLowCutBypassInA", Prop::Down, true}, {"rzbHighCutBypassOut6", Prop::Down, true},
+        {"rzcLowCutSlopInA", Prop::Item, 19}, {"rzcHighCutSlopOut6", Prop::Item, 19},
+        {"cvdLowCutFreqInA", Prop::Text, "19.7Hz"}, {"cvdHighCutFreqOut3", Prop::Text, "20.16KHz"},
+        {"rzbUnit0", Prop::Down, true}, {"cvdDelayInA", Prop::Text, "0.000ms"},
+        {"lbMatrixChNameOut2", Prop::Text, "Out2"}, {"rzbEq1InB", Prop::Down, true},
+        {"lbCompName", Prop::Text, "Out 1  RMS Compressor"}, {"lbGateName", Prop::Text, "In A  Gate"}};
+    ExpectShown(*window, factory);
+    ExpectChart(*C<TransferChart>(QStringLiteral("ipComp")), {{20, 20}, {-10, -10}, {-10, -10}, {-100, -100}},
+                {19.8, 20.4});
+    ExpectChart(*C<TransferChart>(QStringLiteral("ipLimit")), {{20, 20}, {-10, -10}, {-10, -10}, {-100, -100}},
+                {19.8, 20.4});
+    ExpectChart(*C<TransferChart>(QStringLiteral("ipGate")), {{20, 20}, {-90, -90}, {-90, -100}}, {-89.8, -90.4});
+
+    // A later refresh of the same state draws the charts from the controls.
+    window->RefreshFromModel();
+    ExpectChart(*C<TransferChart>(QStringLiteral("ipComp")), {{20, 20}, {20, 20}, {20, 20}, {-100, -100}},
+                {20.2, 19.6});
+    ExpectChart(*C<TransferChart>(QStringLiteral("ipLimit")), {{20, 20}, {20, 20}, {20, 20}, {-100, -100}},
+                {20.2, 19.6});
+    EXPECT_TRUE(window->sent.empty());
+}
+
+TEST_F(RefreshTest, TheChartsReturnToOut1AndInA)
+{
+    window->DrawCompCurve(6);
+    window->DrawLimitCurve(8);
+    EXPECT_EQ(C<Label>(QStringLiteral("lbCompName"))->text(), QStringLiteral("Out 4  RMS Compressor"));
+    EXPECT_EQ(C<Label>(QStringLiteral("lbHeadLimitOut"))->text(), QStringLiteral("Out 6"));
+    window->RefreshFromModel();
+    ExpectShown(*window, {{"lbCompName", Prop::Text, "Out 1  RMS Compressor"}, {"lbHeadCompOut", Prop::Text, "Out 1"},
+                          {"lbLimitName", Prop::Text, "Out 1  Peak Limit"}, {"lbHeadLimitOut", Prop::Text, "Out 1"}});
+}
+
+TEST_F(RefreshTest, CompressorChartRisesWithTheRatioAndStaysFlatAtLimit)
+{
+    // Threshold -20 dB (position -40), knee 6: above T + K the curve rises by 1/ratio.
+    struct Case {
+        int ratio;
+        double rightEdge;  // output level at +20 dB in
+        double kneeTop;    // output level at T + K
+    };
+    const Case cases[] = {{0, 20, -14}, {5, -20 + 40 / 2.0, -20 + 6 / 2.0}, {14, -20 + 40 / 20.0, -20 + 6 / 20.0},
+                          {15, -20, -20}};
+    for (const Case& c : cases) {
+        C<TrackBar>(QStringLiteral("isCompThresholdOut2"))->setPosition(-40);
+        C<UpDown>(QStringLiteral("udCompKneeOut2"))->setPosition(6);
+        C<UpDown>(QStringLiteral("udCompRatioOut2"))->setPosition(c.ratio);
+        window->DrawCompCurve(4);
+        ExpectChart(*C<TransferChart>(QStringLiteral("ipComp")),
+                    {{20, c.rightEdge}, {-14, c.kneeTop}, {-26, -26}, {-100, -100}}, {-19.8, -20.4});
+    }
+    EXPECT_EQ(C<Label>(QStringLiteral("lbHeadCompOut"))->text(), QStringLiteral("Out 2"));
+}
+
+TEST_F(RefreshTest, DeselectClearsEveryPageAndTheRefreshSelectsBandOne)
+{
+    WriteNonFactoryState(Image());
+    window->RefreshFromModel();
+    window->DeselectPeqBands();
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        const QString s = QString::fromStdString(ChannelSuffix(ch));
+        auto* table = C<TMyPEQType8>("peqPeq" + s);
+        EXPECT_EQ(table->GetNowIndex(), 15) << ch;
+        EXPECT_FALSE(C<BitmapButton>("rzbEq1" + s)->isDown()) << ch;
+        EXPECT_FALSE(C<TrackBar>("isEqFreq" + s)->isEnabled()) << ch;
+        EXPECT_EQ(C<TrackBar>("isEqFreq" + s)->position(), 0) << ch;
+        EXPECT_EQ(C<ValueEdit>("cvdEqFreq" + s)->text(), QStringLiteral(" 19.7Hz")) << ch;
+        EXPECT_EQ(C<ValueEdit>("cvdEqGain" + s)->text(), QStringLiteral("+0.0dB")) << ch;
+        EXPECT_EQ(C<ValueEdit>("cvdEqBw" + s)->text(), QStringLiteral("0.40")) << ch;
+    }
+    window->RefreshFromModel();
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        const QString s = QString::fromStdString(ChannelSuffix(ch));
+        EXPECT_EQ(C<TMyPEQType8>("peqPeq" + s)->GetNowIndex(), 0) << ch;
+        EXPECT_TRUE(C<BitmapButton>("rzbEq1" + s)->isDown()) << ch;
+        EXPECT_TRUE(C<TrackBar>("isEqGain" + s)->isEnabled()) << ch;
+    }
+    EXPECT_TRUE(window->sent.empty());
+}
+
+TEST_F(RefreshTest, PresetNumbers)
+{
+    const std::pair<int, const char*> cases[] = {{0, "F00"}, {1, "U01"}, {7, "U07"}, {20, "U20"}};
+    for (const auto& [preset, text] : cases) {
+        window->SetCurrentPreset(preset);
+        window->RefreshFromModel();
+        EXPECT_EQ(C<Label>(QStringLiteral("lbPstNum"))->text(), QString::fromLatin1(text)) << preset;
+    }
+}
+
+}  // namespace
+}  // namespace kt58::test
