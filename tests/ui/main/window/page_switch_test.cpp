@@ -101,3 +101,16 @@ TEST_F(MainWindowTest, MatrixBlockLabelsLeadToTheirPages)
         EXPECT_FALSE(window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenuMatrix"))->isDown()) << c.label;
     }
 }
+
+TEST_F(MainWindowTest, GroupsInsideAPageShowWithIt)
+{
+    // The overlay strips and the graphic-EQ curve groups are group boxes inside the page boxes;
+    // hiding the pages at start-up must leave them to their page.
+    const std::pair<const char*, const char*> inner[] = {
+        {"Gain", "rzgFftShowChIn"}, {"Gain", "rzgFftShowChOut"}, {"InA", "rzgFftShowChInA"},
+        {"Out4", "rzgFftShowChOut4"}, {"Geq", "rzgFftGeqInA"}, {"Geq", "rzgGeqInA"}};
+    for (const auto& [page, group] : inner) {
+        window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenu") + QString::fromLatin1(page))->userClick();
+        EXPECT_TRUE(W(group)->isVisible()) << group << " on page " << page;
+    }
+}

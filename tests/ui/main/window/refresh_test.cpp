@@ -16,6 +16,8 @@
 #include "platform/UpDown.h"
 #include "platform/ValueEdit.h"
 
+#include <QImage>
+
 
 namespace kt58::test {
 namespace {
@@ -379,6 +381,55 @@ TEST_F(RefreshTest, PresetNumbers)
         window->RefreshFromModel();
         EXPECT_EQ(C<Label>(QStringLiteral("lbPstNum"))->text(), QString::fromLatin1(text)) << preset;
     }
+}
+
+TEST_F(RefreshTest, TheRoutingDiagramDrawsTheModelsRouting)
+{
+    // Only InB to Out3: one olive line from (0, 103) to (W, 83) at the design size.
+    for (int output = 3; output < 9; ++output) Image().SetWord(Image::BlockOf(output) + Image::Out::Routing, 0);
+    Image().SetWord(Image::BlockOf(5) + Image::Out::Routing, 0b010);
+    window->RefreshFromModel();
+    C<BitmapButton>(QStringLiteral("rzbMenuMatrix"))->userClick();
+    auto* diagram = C<QWidget>(QStringLiteral("pbMatrix"));
+    ASSERT_EQ(diagram->size(), QSize(97, 206));
+    const QImage picture = diagram->grab().toImage();
+    const QColor olive(128, 128, 0);
+    auto lineAt = [&](int x) {
+        const int y = 103 + (83 - 103) * x / diagram->width();
+        for (int dy = -2; dy <= 2; ++dy)
+            if (picture.pixelColor(x, y + dy) == olive) return true;
+        return false;
+    };
+    for (int x : {2, 30, 60, 94}) EXPECT_TRUE(lineAt(x)) << "x " << x;
+    int otherInk = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            otherInk += c == QColor(128, 0, 128) || c == QColor(0, 128, 128);
+        }
+    EXPECT_EQ(otherInk, 0) << "no line of InA or InC";
+}
+
+TEST_F(RefreshTest, TheDelayUnitButtonRewritesEveryDelay)
+{
+    Image().SetWord(Image::BlockOf(0) + Image::In::Delay, 9600);
+    Image().SetWord(Image::BlockOf(8) + Image::Out::Delay, 65280);
+    window->RefreshFromModel();
+    window->sent.clear();
+    auto* metres = C<BitmapButton>(QStringLiteral("rzbUnit1"));
+    metres->setDown(true);
+    window->rzbUnit0Click(metres);
+    ExpectShown(*window, {{"cvdDelayInA", Prop::Text, "34.350m"}, {"lbFftDelayTimeInA", Prop::Text, "34.350m"},
+                          {"cvdDelayOut6", Prop::Text, "233.580m"}, {"cvdDelayInB", Prop::Text, "0.000m"}});
+    ASSERT_EQ(window->sent.size(), 1u);
+    EXPECT_EQ(window->Model().GetDelayUnit(), 1);
+    // While the window fills its controls the texts follow, the model and device do not.
+    window->SetUpdating(true);
+    window->rzbUnit0Click(C<BitmapButton>(QStringLiteral("rzbUnit2")));
+    window->SetUpdating(false);
+    ExpectShown(*window, {{"cvdDelayInA", Prop::Text, "112.695ft"}, {"cvdDelayOut6", Prop::Text, "766.329ft"}});
+    EXPECT_EQ(window->sent.size(), 1u);
+    EXPECT_EQ(window->Model().GetDelayUnit(), 1);
 }
 
 }  // namespace
