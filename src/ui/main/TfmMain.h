@@ -143,6 +143,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The refresh from the model, split into its own files, works on these fields as a member
+    // routine would.
     friend class ModelRefresh;
 
     void FormCreate();
