@@ -45,6 +45,10 @@ QObject* ChildNamed(const QWidget& dialog, const QString& name)
 
 }  // namespace
 
+void TfmMain::RefreshFromModel() { RefreshFromModel(*unitControl); }
+
+void TfmMain::RefreshFromModel(const LUnitControl& model) { ModelRefresh(*this, model).Run(); }
+
 ModelRefresh::ModelRefresh(TfmMain& window_, const LUnitControl& model_) : window(window_), model(model_) {}
 
 QObject* ModelRefresh::Lookup(const QString& name) const { return window.FindComponent(name); }
@@ -205,13 +209,5 @@ void ModelRefresh::Curves()
     if (window.currentPage == TfmMain::PageGain) window.RefreshGainPageCurves();
     else window.RefreshChannelOverlays(window.currentPage);
 }
-
-}  // namespace kt58
-
-namespace kt58 {
-
-void TfmMain::RefreshFromModel() { RefreshFromModel(*unitControl); }
-
-void TfmMain::RefreshFromModel(const LUnitControl& model) { ModelRefresh(*this, model).Run(); }
 
 }  // namespace kt58
