@@ -55,19 +55,29 @@ std::vector<Bytes> SimDevice::Receive(const Bytes& frame)
         return {};
     }
     if (faults.silence) return {};
-    std::vector<Bytes> replies = Answer(*request);
+    std::vector<Bytes> replies;
+    if (faults.refusedCode == request->code) {
+        AddLog(SimLogEntry::Kind::Note, {}, "refused by fault switch");
+        replies.push_back(ReplyFrame(Code::NotUnderstood, {request->code}));
+    } else {
+        replies = Answer(*request);
+    }
 
     std::vector<Bytes> out;
     for (Bytes& reply : replies) {
         const std::uint8_t code = reply[5];
         Bytes payload(reply.begin() + 6, reply.end() - 3);
-        if (faults.shortPayload) payload.resize(payload.size() / 2);
+        const bool targeted = faults.onlyCode < 0 || faults.onlyCode == code;
+        const bool indexed = code == Code::StateChunkReply || code == Code::Download ||
+                             code == Code::ReadStored || code == Code::ReadName;
+        if (targeted && indexed && !payload.empty()) payload[0] = static_cast<std::uint8_t>(payload[0] + faults.indexShift);
+        if (targeted && faults.shortPayload) payload.resize(payload.size() / 2);
         std::uint8_t address = deviceId;
         if (faults.wrongDeviceId) address = static_cast<std::uint8_t>(deviceId % 254 + 1);
         if (faults.foreignAddress)
             out.push_back(EncodeReply(static_cast<std::uint8_t>(deviceId % 254 + 1), code, payload));
         out.push_back(EncodeReply(address, code, payload));
-        if (faults.duplicateReply) out.push_back(out.back());
+        if (targeted && faults.duplicateReply) out.push_back(out.back());
     }
     for (const Bytes& f : out) AddLog(SimLogEntry::Kind::Sent, f, {});
     return out;
@@ -440,6 +450,28 @@ bool SimDevice::TakeHangUp()
     faults.hangUp = false;
     if (hang) AddLog(SimLogEntry::Kind::Note, {}, "hang-up");
     return hang;
+}
+
+void SimDevice::SetImage(const SimImage& newImage)
+{
+    std::scoped_lock lock(mutex);
+    image = newImage;
+}
+
+void SimDevice::SetStoredSlot(int slot, const SimImage& slotImage)
+{
+    std::scoped_lock lock(mutex);
+    StoredSlot& s = stored.at(std::size_t(slot));
+    s.image = slotImage;
+    s.image.Bytes()[0] = 0xFF;
+    s.stored = true;
+}
+
+void SimDevice::LockPanel(const std::array<std::uint8_t, 4>& newPassword)
+{
+    std::scoped_lock lock(mutex);
+    password = newPassword;
+    locked = true;
 }
 
 void SimDevice::SetIdentity(std::string text)

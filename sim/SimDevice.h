@@ -39,6 +39,13 @@ public:
     // The hang-up switch is used up by the frame it hangs up on.
     bool TakeHangUp();
 
+    // Test set-up: the live parameter image, a stored slot (0..19; its stored flag is set) and
+    // a locked front panel with its password.
+    void SetImage(const SimImage& image);
+    void SetStoredSlot(int slot, const SimImage& image);
+    void LockPanel(const std::array<std::uint8_t, 4>& password);
+
+    // The identification text the device answers 0x13 with.
     void SetIdentity(std::string text);
     void Note(std::string text);
     // Called with every new log entry (the program prints them).

@@ -2,7 +2,7 @@
 
 namespace kt58::sim {
 
-// Fault switches of the simulator. The first five shape what the device answers; the others
+// Fault switches of the simulator. The first ones shape what the device answers; the last three
 // what the connection does with the answer.
 struct SimFaults {
     bool silence = false;         // the device is dead: nothing is processed or answered
@@ -10,6 +10,9 @@ struct SimFaults {
     bool foreignAddress = false;  // each reply is preceded by the same frame from another device
     bool duplicateReply = false;  // every reply goes out twice
     bool shortPayload = false;    // replies lose the second half of their payload
+    int indexShift = 0;           // indexed replies (0x24, 0x25, 0x28, 0x29) add this to their index
+    int onlyCode = -1;            // duplicateReply, shortPayload, indexShift: only replies with this code
+    int refusedCode = -1;         // requests with this code are answered 0x02, as if unknown
     int delayMs = 0;              // every reply is held back this long
     bool splitWrites = false;     // replies go out one byte per write, a millisecond apart
     bool hangUp = false;          // the next frame received closes the connection instead

@@ -305,6 +305,67 @@ TEST(SimDevice, FaultSwitchesShapeTheAnswers)
     EXPECT_EQ(dead.Image(), SimImage::Factory()) << "a silent device does nothing";
 }
 
+TEST(SimDevice, TargetedFaultsHitOnlyTheirCode)
+{
+    struct Case {
+        const char* name;
+        SimFaults faults;
+        std::uint8_t request;
+        Bytes payload;
+        std::vector<std::pair<std::uint8_t, Bytes>> replies;  // code, payload prefix checked
+    };
+    auto with = [](auto set) {
+        SimFaults f;
+        set(f);
+        return f;
+    };
+    const auto dupNames = with([](SimFaults& f) { f.duplicateReply = true; f.onlyCode = 0x29; });
+    const auto shiftNames = with([](SimFaults& f) { f.indexShift = 20; f.onlyCode = 0x29; });
+    const auto shortLock = with([](SimFaults& f) { f.shortPayload = true; f.onlyCode = 0x2C; });
+    const auto refuse = with([](SimFaults& f) { f.refusedCode = 0x2D; });
+    const Case cases[] = {
+        {"duplicate on its code", dupNames, 0x29, {3}, {{0x29, {3}}, {0x29, {3}}}},
+        {"duplicate spares other codes", dupNames, 0x27, {3}, {{0x24, {3}}}},
+        {"index shifted", shiftNames, 0x29, {2}, {{0x29, {22}}}},
+        {"index shift spares other codes", shiftNames, 0x27, {2}, {{0x24, {2}}}},
+        {"short on its code", shortLock, 0x2C, {}, {{0x2C, {0, 0, 0}}}},
+        {"refused code", refuse, 0x2D, {0, '1', '2', '3', '4'}, {{0x02, {0x2D}}}},
+    };
+    for (const Case& c : cases) {
+        SimDevice device;
+        device.SetFaults(c.faults);
+        const auto out = device.Receive(RequestFrame(c.request, c.payload));
+        ASSERT_EQ(out.size(), c.replies.size()) << c.name;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const auto reply = kt58::sim::test::Split(out[i]);
+            EXPECT_EQ(reply.code, c.replies[i].first) << c.name;
+            const Bytes& prefix = c.replies[i].second;
+            ASSERT_GE(reply.payload.size(), prefix.size()) << c.name;
+            EXPECT_TRUE(std::equal(prefix.begin(), prefix.end(), reply.payload.begin())) << c.name;
+        }
+    }
+    SimDevice shortLockDevice;
+    shortLockDevice.SetFaults(shortLock);
+    EXPECT_EQ(kt58::sim::test::Split(shortLockDevice.Receive(RequestFrame(0x2C))[0]).payload.size(), 3u);
+}
+
+TEST(SimDevice, TestSetUpLocksThePanelAndFillsSlots)
+{
+    SimDevice device;
+    device.LockPanel({'4', '3', '2', '1'});
+    EXPECT_TRUE(device.Locked());
+    EXPECT_EQ(Ask(device, 0x2C).payload.at(5), 1);
+    EXPECT_EQ(Ask(device, 0x2D, {0, '4', '3', '2', '1'}).payload, (Bytes{0, 1}));
+    EXPECT_FALSE(device.Locked());
+
+    SimImage slot = SimImage::Factory();
+    slot.SetText(Offset::ProgramName, 14, "Stage Left");
+    device.SetStoredSlot(4, slot);
+    EXPECT_TRUE(device.SlotStored(4));
+    EXPECT_EQ(device.StoredImage(4).Bytes()[0], 0xFF);
+    EXPECT_EQ(Ask(device, 0x22).payload.at(4), 0xFF);
+}
+
 TEST(SimDevice, LogsEveryFrameWithATimeAndHidesThePassword)
 {
     SimDevice device;
