@@ -1,0 +1,336 @@
+#include "ui/main/DeviceSession.h"
+
+#include "link/LinkProc.h"
+#include "model/LUnitControl.h"
+#include "ui/main/SessionScreen.h"
+
+#include <algorithm>
+
+namespace kt58 {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+void SetUpTimer(QTimer& timer, QObject* owner, const char* name, int intervalMs, bool singleShot)
+{
+    timer.setParent(owner);
+    timer.setObjectName(QString::fromLatin1(name));
+    timer.setInterval(intervalMs);
+    timer.setSingleShot(singleShot);
+}
+
+constexpr std::uint32_t ConnectTimeoutSerialUsb = 100;
+constexpr std::uint32_t ConnectTimeoutNetwork = 4000;
+constexpr int ConnectRetryLimit = 3;
+
+}  // namespace
+
+DeviceSession::DeviceSession(LUnitControl& model_, SessionScreen& screen_, std::unique_ptr<LinkOpener> opener_,
+                             QObject* parent)
+    : QObject(parent),
+      model(model_),
+      screen(screen_),
+      opener(opener_ ? std::move(opener_) : std::make_unique<LinkOpener>())
+{
+    setObjectName(QStringLiteral("deviceSession"));
+    SetUpTimer(tmDisconnect, this, "tmDisconnect", 300, true);
+    SetUpTimer(tmLinkBroken, this, "tmLinkBroken", 300, true);
+    SetUpTimer(tmComScan, this, "tmComScan", 1, true);
+    SetUpTimer(tmLockPassWord, this, "tmLockPassWord", 1000, true);
+    SetUpTimer(tmProcessShow, this, "tmProcessShow", 100, true);
+    SetUpTimer(tmUpload, this, "tmUpload", 300, true);
+    SetUpTimer(tmInLevelDet, this, "tmInLevelDet", 300, false);
+    SetUpTimer(tmCheck, this, "tmCheck", 100, true);
+    SetUpTimer(tmCmd, this, "tmCmd", 100, true);
+    connect(&tmDisconnect, &QTimer::timeout, this, &DeviceSession::OnDisconnectTimer);
+    connect(&tmLinkBroken, &QTimer::timeout, this, &DeviceSession::OnLinkBrokenTimer);
+    connect(&tmComScan, &QTimer::timeout, this, &DeviceSession::OnComScanTimer);
+    connect(&tmLockPassWord, &QTimer::timeout, this, &DeviceSession::OnLockPassWordTimer);
+    connect(&tmProcessShow, &QTimer::timeout, this, &DeviceSession::OnProcessShowTimer);
+    connect(&tmUpload, &QTimer::timeout, this, &DeviceSession::OnUploadTimer);
+    connect(&tmInLevelDet, &QTimer::timeout, this, &DeviceSession::OnLevelPollTimer);
+    connect(&tmCheck, &QTimer::timeout, this, &DeviceSession::OnCheckTimer);
+    connect(&tmCmd, &QTimer::timeout, this, &DeviceSession::OnCmdTimer);
+}
+
+DeviceSession::~DeviceSession()
+{
+    // The link reports to this object; close it while this object still exists.
+    router.Close();
+}
+
+// ---- routing ----
+
+void DeviceSession::SendCommand(const LCmd& command, bool append)
+{
+    router.SendCommand(command, append);
+}
+
+void DeviceSession::SetReplyTimeout(std::uint32_t milliseconds)
+{
+    router.SetReplyTimeout(milliseconds);
+}
+
+void DeviceSession::SetRetryLimit(int count)
+{
+    router.SetRetryLimit(count);
+}
+
+void DeviceSession::SetPollPause(bool paused)
+{
+    router.SetPollPause(paused);
+}
+
+bool DeviceSession::SetDeviceId(int id)
+{
+    return router.SetDeviceId(id);
+}
+
+LinkState DeviceSession::State() const
+{
+    if (!HasOpenLink()) return LinkState::Offline;
+    if (connected) return LinkState::Connected;
+    if (online) return LinkState::Online;
+    if (connecting) return LinkState::Connecting;
+    return LinkState::Offline;
+}
+
+// ---- link life cycle ----
+
+void DeviceSession::SetComPortName(const QString& name)
+{
+    opener->Settings().serialPortName = name;
+}
+
+void DeviceSession::ConnectCom()
+{
+    Connect(LinkKind::Serial);
+}
+
+void DeviceSession::ConnectUsb()
+{
+    Connect(LinkKind::Usb);
+}
+
+void DeviceSession::ConnectNet()
+{
+    Connect(LinkKind::Network);
+}
+
+void DeviceSession::Connect(LinkKind kind)
+{
+    online = false;
+    CloseLink();  // one open link at most
+    lastOpenError.clear();
+    std::unique_ptr<LinkProc> link = opener->Open(kind, *this, Id(), lastOpenError);
+    if (!link) {
+        // A serial port that cannot be opened leaves the candidate to the scan's watchdog.
+        if (kind == LinkKind::Serial) ReportLinkBroken();
+        else screen.ConnectResult(0);
+        return;
+    }
+    router.Attach(std::move(link));
+    SetReplyTimeout(kind == LinkKind::Network ? ConnectTimeoutNetwork : ConnectTimeoutSerialUsb);
+    SetRetryLimit(ConnectRetryLimit);
+    connecting = true;
+    Request(Code::Connect, true, Code::Connect);
+}
+
+void DeviceSession::CloseLink()
+{
+    router.Close();
+    // Whatever the closed link was doing ends with it: a stale step or bulk kind would let an
+    // acknowledge on the next link continue an operation of this one.
+    pendingStep = PendingStep::None;
+    bulkKind = 0;
+    awaited = {};
+    restoreTimeoutOnReply = false;
+    tmProcessShow.stop();
+    tmLockPassWord.stop();
+    tmCheck.stop();
+    tmCmd.stop();
+    tmComScan.stop();
+}
+
+void DeviceSession::Disconnect()
+{
+    CloseLink();
+    // During a scan only the candidate is closed; nothing on the screen changes.
+    if (!screen.IsConnectionConnected()) return;
+    online = false;
+    opener->FindHidDevice();
+    screen.ShowOffline();
+    connected = false;
+    screen.SetMainFormEnabled(true);
+    StopLevelPoll();
+    screen.ClearLevelMeters();
+}
+
+void DeviceSession::PrepareNetworkLink()
+{
+    // The network link connects when it is opened; automatic address setting offers no
+    // network candidate.
+    if (autoIp) opener->Settings().deviceAddress.clear();
+}
+
+void DeviceSession::StartDelayedDisconnect()
+{
+    tmDisconnect.start();
+}
+
+void DeviceSession::OnUsbDeviceUnplugged()
+{
+    if (router.Link() != nullptr && router.Link()->Kind() == LinkKind::Usb) tmLinkBroken.start();
+}
+
+void DeviceSession::ReportLinkBroken()
+{
+    EndProgress();
+    screen.ConnectionLinkBroken();
+}
+
+void DeviceSession::ShowConnectionDialogLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (!screen.IsConnectionDialogVisible()) screen.ShowConnectionDialog();
+    });
+}
+
+void DeviceSession::EndLinkWithMessage(const QString& key)
+{
+    awaited = {};
+    pendingStep = PendingStep::None;
+    bulkKind = 0;
+    SendCommand(CM_MCS_CMD(Id(), Code::Disconnect), true);
+    SetPollPause(true);
+    StopLevelPoll();
+    EndProgress();
+    screen.HideConnectionDialog();
+    screen.SetMainFormEnabled(true);
+    online = false;
+    // The message is modal: shown once the hand-over has returned; the link closes 300 ms after
+    // it was dismissed.
+    QTimer::singleShot(0, this, [this, key] {
+        screen.ShowInformation(key);
+        tmDisconnect.start();
+    });
+}
+
+void DeviceSession::OnLinkEvent(LinkEvent reason)
+{
+    if (reason == LinkEvent::NoReply && connecting && HasOpenLink()) {
+        CloseLink();
+        screen.ConnectResult(0);
+    }
+    if (online) {
+        Disconnect();
+        screen.ResetScanBar();
+        ReportLinkBroken();
+        ShowConnectionDialogLater();
+    }
+}
+
+void DeviceSession::OnLinkReply(const BSTM& frame, std::uint32_t /*elapsedMs*/)
+{
+    OnReplyReceived(frame);
+}
+
+void DeviceSession::OnLinkTrace(const std::string& line)
+{
+    screen.ShowLinkTrace(line);
+}
+
+void DeviceSession::OnLinkError(const std::string& text)
+{
+    screen.ShowLinkError(text);
+}
+
+// ---- timers ----
+
+void DeviceSession::OnDisconnectTimer()
+{
+    tmDisconnect.stop();
+    if (!HasOpenLink()) return;
+    Disconnect();
+    ReportLinkBroken();
+}
+
+void DeviceSession::OnLinkBrokenTimer()
+{
+    tmLinkBroken.stop();
+    if (!HasOpenLink()) return;
+    Disconnect();
+    screen.ResetScanBar();
+    ReportLinkBroken();
+    if (!screen.IsConnectionDialogVisible()) screen.ShowConnectionDialog();
+}
+
+void DeviceSession::OnComScanTimer()
+{
+    tmComScan.stop();
+    if (!screen.IsConnectionDialogVisible() || !HasOpenLink()) return;
+    CloseLink();
+    screen.ConnectResult(0);
+}
+
+void DeviceSession::OnLockPassWordTimer()
+{
+    tmLockPassWord.stop();
+    if (pendingStep == PendingStep::PanelLocked) screen.PromptPanelPassword();
+}
+
+void DeviceSession::OnProcessShowTimer()
+{
+    tmProcessShow.stop();
+    screen.ShowProgressModal();
+}
+
+void DeviceSession::OnUploadTimer()
+{
+    tmUpload.stop();
+    screen.PromptSaveUnitFile();
+    // Polling resumes once the file dialog has closed; its first request goes out 300 ms later.
+    StartLevelPoll();
+}
+
+void DeviceSession::StartLevelPoll()
+{
+    if (online) tmInLevelDet.start();
+}
+
+void DeviceSession::StopLevelPoll()
+{
+    tmInLevelDet.stop();
+}
+
+void DeviceSession::OnLevelPollTimer()
+{
+    // Replaceable: a request still queued is replaced by the next one.
+    SendCommand(CM_MCS_CMD(Id(), Code::Levels), false);
+}
+
+// ---- progress window ----
+
+void DeviceSession::BeginProgress(const QString& key, int maximum)
+{
+    progressMaximum = std::max(maximum, 0);
+    progressPosition = 0;
+    screen.SetProgressStatus(key);
+    screen.SetProgressMaximum(progressMaximum);
+    screen.SetProgressPosition(0);
+}
+
+void DeviceSession::SetProgress(int position)
+{
+    progressPosition = std::clamp(position, 0, progressMaximum);
+    screen.SetProgressPosition(progressPosition);
+}
+
+void DeviceSession::EndProgress()
+{
+    tmProcessShow.stop();
+    screen.CloseProgress();
+}
+
+}  // namespace kt58

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "link/Commands.h"
+#include "link/LinkListener.h"
+#include "link/LinkRouter.h"
+#include "model/PresetFile.h"
+#include "model/UnitFile.h"
+#include "ui/main/LinkOpener.h"
+#include "ui/main/PendingStep.h"
+#include "ui/main/UnitDownloadBuffer.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace kt58 {
+
+class LUnitControl;
+class SessionScreen;
+
+// The editor's side of the device: the one open link and its state, the reply dispatcher with
+// the acknowledge state machine, the connect handshake, stored presets, the whole-unit upload
+// and download and the sending of a preset file. Device operations of several commands are
+// driven by the replies: each handler sends the next request.
+//
+// GUI thread only. It is the open link's listener: replies arrive in the link's synchronous
+// hand-over, so reply handlers only send, change the model and start timers; anything modal
+// (messages, dialogs, the progress window shown 100 ms after a read starts) runs from the
+// one-shot timers or a zero-time queued call. Every one-shot timer's handler stops it first.
+class DeviceSession : public QObject, public LinkListener {
+public:
+    static constexpr int PresetFileBulk = 12;  // bulkKind while a preset file is being sent
+    static constexpr int PresetCount = 20;
+    static constexpr int ChunkCount = 22;
+    static inline const QString PasswordErrorText = QStringLiteral("Password Error!!");
+    static inline const QString CheckTimeOutText = QStringLiteral("Check Time Out!");
+
+    // The model's host must forward its SendCommand and GetDeviceId to this session. Without an
+    // opener the session opens real links from the default settings.
+    DeviceSession(LUnitControl& model, SessionScreen& screen, std::unique_ptr<LinkOpener> opener = nullptr,
+                  QObject* parent = nullptr);
+    ~DeviceSession() override;
+
+    // ---- the send entry and link settings, routed to the open link ----
+    void SendCommand(const LCmd& command, bool append);
+    void SetReplyTimeout(std::uint32_t milliseconds);
+    void SetRetryLimit(int count);
+    void SetPollPause(bool paused);
+    // 1..254; anything else is ignored (false).
+    bool SetDeviceId(int id);
+    int GetDeviceId() const { return router.GetDeviceId(); }
+    void SetTraceEnabled(bool enabled) { router.SetTraceEnabled(enabled); }
+    LinkRouter& Router() { return router; }
+
+    // ---- link state ----
+    LinkState State() const;
+    bool IsOnline() const { return online; }
+    bool IsConnecting() const { return connecting; }
+    bool IsConnected() const { return connected; }
+    bool HasOpenLink() const { return router.Link() != nullptr; }
+    LinkOpener& Opener() { return *opener; }
+    // Why the last connect step could not open its link.
+    const std::string& LastOpenError() const { return lastOpenError; }
+
+    // ---- link life cycle (called by the connection dialog's timers and the main form) ----
+    void SetComPortName(const QString& name);
+    const QString& ComPortName() const { return opener->Settings().serialPortName; }
+    void SetAutoIp(bool automatic) { autoIp = automatic; }
+    bool HasDeviceIp() const { return opener->HasDeviceAddress(); }
+    bool HasHidDevice() const { return opener->HasHidDevice(); }
+    void ConnectCom();
+    void ConnectUsb();
+    void ConnectNet();
+    void Disconnect();
+    void PrepareNetworkLink();
+    // tmDisconnect: the link button, the lock setup and the exit send 0x11 themselves first.
+    void StartDelayedDisconnect();
+    // The USB device went away while the USB link is open: tmLinkBroken.
+    void OnUsbDeviceUnplugged();
+
+    // ---- replies (LinkListener) ----
+    void OnLinkReply(const BSTM& frame, std::uint32_t elapsedMs) override;
+    void OnLinkEvent(LinkEvent reason) override;
+    void OnLinkTrace(const std::string& line) override;
+    void OnLinkError(const std::string& text) override;
+    void OnReplyReceived(const BSTM& frame);
+
+    // Handshake replies (each with a copy of the reply's payload).
+    void OnConnectReply(const BSTM& payload);
+    void OnIdentifyReply(const BSTM& payload);
+    void OnLockStatusReply(const BSTM& payload);
+    void OnPresetTableReply(const BSTM& payload);
+    void OnCurrentPresetReply(std::uint8_t preset);
+    void OnPresetNameReply(const BSTM& payload);
+    void OnStateChunkReply(const BSTM& payload);
+    // The language key of what is wrong with an identification text, or an empty key.
+    static QString IdentificationError(std::span<const std::uint8_t> payload);
+
+    // ---- stored presets ----
+    // index 0..19 = U01..U20; name: the 14 name bytes.
+    void StorePreset(int index, const NameBytes14& name);
+    // n 0..20: 0 = F00, 1..20 = U01..U20.
+    void RecallPreset(int n);
+    void FactoryReset();
+
+    // ---- whole-unit upload and download ----
+    void UploadUnit();
+    void RequestStoredPreset(int n);  // n 1..20
+    void OnStoredPresetChunkReply(const BSTM& payload);
+    // The device half of File/Download, with the file as read.
+    void DownloadUnitFile(const UnitFile::Contents& contents);
+    void DownloadNextPreset();
+    void OnDownloadBlockReply(const BSTM& payload);
+
+    // ---- a preset file sent to the device (File/Open, after the file was read) ----
+    // The model takes the body whether or not a link is open; online, every parameter goes out
+    // and the progress window follows the acknowledges. The caller refreshes the controls.
+    void SendPresetFile(const PresetFile::Body& body);
+
+    // ---- the panel password (the password dialog's side) ----
+    void SubmitPanelPassword(const PasswordBytes& password);
+    void CancelPanelPassword();
+    void SetCheckResult(std::uint8_t verdict);
+
+    // ---- re-reading the device and level polling ----
+    // The next acknowledge re-reads the whole device (channel copy, link change).
+    void ExpectResync();
+    void StartLevelPoll();  // only while online
+    void StopLevelPoll();
+
+    // ---- state, for the main form and tests ----
+    PendingStep GetPendingStep() const { return pendingStep; }
+    void SetPendingStep(PendingStep step) { pendingStep = step; }
+    int BulkKind() const { return bulkKind; }
+    int CurrentPreset() const { return currentPreset; }
+    int UploadCursor() const { return uploadCursor; }
+    int DownloadCursor() const { return downloadCursor; }
+    int ProgressPosition() const { return progressPosition; }
+    int ProgressMaximum() const { return progressMaximum; }
+
+private:
+    // The one reply a bulk or handshake request waits for; index -1 for replies without one.
+    struct AwaitedReply {
+        int code = -1;
+        int index = -1;
+    };
+    enum class Take { Yes, Ignore, Malformed };
+
+    void Connect(LinkKind kind);
+    void CloseLink();
+    void ReportLinkBroken();
+    void ShowConnectionDialogLater();
+    void EndLinkWithMessage(const QString& key);
+    std::uint8_t Id() const { return static_cast<std::uint8_t>(router.GetDeviceId()); }
+
+    void Request(std::uint8_t code, bool append, int awaitedCode);
+    void RequestIndexed(std::uint8_t code, std::uint8_t index, int awaitedCode);
+    void Await(int code, int index = -1) { awaited = {code, index}; }
+    bool Awaiting(int code) const { return awaited.code == code; }
+    // An indexed bulk reply: taken when it is the one requested, ignored when it is a duplicate
+    // or late reply, malformed when it is too short or its index cannot exist.
+    Take TakeIndexed(int code, const BSTM& payload, std::size_t minimumSize, int indexCount);
+
+    void OnAcknowledge();
+    void OnLevels(const BSTM& payload);
+    void OnUnitInfoReply(const BSTM& payload);
+    void OnPasswordVerdict(const BSTM& payload);
+    void FinishRead();
+    void SendDownloadBlock(int slot, int block, std::uint8_t preset);
+    void FinishDownload();
+
+    void BeginProgress(const QString& key, int maximum);
+    void SetProgress(int position);
+    void StepProgress() { SetProgress(progressPosition + 1); }
+    // The operation has ended: the progress window closes and a pending show never happens.
+    void EndProgress();
+
+    void OnDisconnectTimer();
+    void OnLinkBrokenTimer();
+    void OnComScanTimer();
+    void OnLockPassWordTimer();
+    void OnProcessShowTimer();
+    void OnUploadTimer();
+    void OnLevelPollTimer();
+    void OnCheckTimer();
+    void OnCmdTimer();
+
+    LUnitControl& model;
+    SessionScreen& screen;
+    std::unique_ptr<LinkOpener> opener;
+    LinkRouter router;
+    std::string lastOpenError;
+
+    bool connecting = false;
+    bool online = false;
+    bool connected = false;
+    bool autoIp = false;
+
+    PendingStep pendingStep = PendingStep::None;
+    int bulkKind = 0;
+    int currentPreset = 0;
+    int uploadCursor = 255;  // 1..20 while uploading
+    int downloadCursor = 1;  // 1-based record being written
+    int recordsDownloaded = 0;
+    UnitDownloadBuffer download;
+    AwaitedReply awaited;
+    // After a preset file's end of bulk (sent with a 50000 ms wait): the next reply brings the
+    // wait back to 5000 ms.
+    bool restoreTimeoutOnReply = false;
+
+    int progressPosition = 0;
+    int progressMaximum = 0;
+
+    std::uint8_t passwordVerdict = 0xFF;  // 0xFF waiting, 0 refused, 1 accepted
+    int passwordTicks = 0;
+
+    QTimer tmDisconnect;
+    QTimer tmLinkBroken;
+    QTimer tmComScan;
+    QTimer tmLockPassWord;
+    QTimer tmProcessShow;
+    QTimer tmUpload;
+    QTimer tmInLevelDet;
+    QTimer tmCheck;
+    QTimer tmCmd;
+};
+
+}  // namespace kt58

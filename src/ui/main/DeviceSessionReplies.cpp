@@ -1,0 +1,302 @@
+// The reply dispatcher, the acknowledge state machine and the connect handshake.
+#include "ui/main/DeviceSession.h"
+
+#include "link/LinkProc.h"
+#include "model/LUnitControl.h"
+#include "ui/main/SessionScreen.h"
+
+#include <string_view>
+
+namespace kt58 {
+
+namespace {
+
+constexpr std::string_view ModelText = "KT58";
+constexpr std::string_view ModelAndVersionText = "KT58 V010";
+
+constexpr std::uint32_t ReadTimeoutUsb = 5000;
+constexpr std::uint32_t ReadTimeoutOther = 1000;
+constexpr std::size_t LockStatusSize = 6;  // byte 5: front panel locked
+constexpr std::size_t PresetNameReplySize = 15;
+constexpr std::size_t ChunkReplySize = 51;
+constexpr std::uint32_t PresetFileEndTimeout = 50000;
+constexpr std::uint32_t AfterPresetFileTimeout = 5000;
+constexpr int PresetFileEndPosition = 10;
+
+bool StartsWith(std::span<const std::uint8_t> payload, std::string_view text)
+{
+    if (payload.size() < text.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (payload[i] != static_cast<std::uint8_t>(text[i])) return false;
+    }
+    return true;
+}
+
+const QString ErrorCommandKey = QStringLiteral("SID_INFO_ERROR_CMD");
+
+}  // namespace
+
+QString DeviceSession::IdentificationError(std::span<const std::uint8_t> payload)
+{
+    if (!StartsWith(payload, ModelText)) return QStringLiteral("SID_INFO_ERROR_UNIT");
+    if (!StartsWith(payload, ModelAndVersionText)) return QStringLiteral("SID_INFO_ERROR_VERSION");
+    return {};
+}
+
+// ---- requests ----
+
+void DeviceSession::Request(std::uint8_t code, bool append, int awaitedCode)
+{
+    SendCommand(CM_MCS_CMD(Id(), code), append);
+    Await(awaitedCode);
+}
+
+void DeviceSession::RequestIndexed(std::uint8_t code, std::uint8_t index, int awaitedCode)
+{
+    SendCommand(CM_MCS_CMD(Id(), code, index), true);
+    Await(awaitedCode, index);
+}
+
+DeviceSession::Take DeviceSession::TakeIndexed(int code, const BSTM& payload, std::size_t minimumSize,
+                                               int indexCount)
+{
+    if (!Awaiting(code)) return Take::Ignore;
+    if (payload.size() < minimumSize || payload.empty() || payload[0] >= indexCount) return Take::Malformed;
+    if (payload[0] != awaited.index) return Take::Ignore;
+    awaited = {};
+    return Take::Yes;
+}
+
+// ---- the dispatcher ----
+
+void DeviceSession::OnReplyReceived(const BSTM& frame)
+{
+    const LCmd reply(frame, 1);
+    if (restoreTimeoutOnReply) {
+        restoreTimeoutOnReply = false;
+        SetReplyTimeout(AfterPresetFileTimeout);
+    }
+    if (reply.GetAddress() != GetDeviceId()) {
+        // Another device answered: during a scan that candidate is given up.
+        tmComScan.start();
+        return;
+    }
+    const BSTM payload = reply.GetPayload();
+    switch (reply.GetCode()) {
+    case Code::Acknowledge: OnAcknowledge(); break;
+    case Code::Connect: OnConnectReply(payload); break;
+    case Code::Identify:
+        if (!Awaiting(Code::Identify)) break;
+        screen.ConnectResult(1);
+        OnIdentifyReply(payload);
+        break;
+    case Code::CurrentPreset:
+        if (!Awaiting(Code::CurrentPreset)) break;
+        if (payload.empty()) {
+            EndLinkWithMessage(ErrorCommandKey);
+            break;
+        }
+        OnCurrentPresetReply(payload[0]);
+        break;
+    case Code::ReadEeprom: OnUnitInfoReply(payload); break;
+    case Code::PresetTable: OnPresetTableReply(payload); break;
+    case Code::StateChunk: OnStateChunkReply(payload); break;
+    case Code::Download: OnDownloadBlockReply(payload); break;
+    case Code::ReadStored: OnStoredPresetChunkReply(payload); break;
+    case Code::ReadName: OnPresetNameReply(payload); break;
+    case Code::LockStatus: OnLockStatusReply(payload); break;
+    case Code::PassSubmit: OnPasswordVerdict(payload); break;
+    case Code::Levels: OnLevels(payload); break;
+    default: break;  // 0x02 (not understood) among them
+    }
+}
+
+void DeviceSession::OnAcknowledge()
+{
+    switch (pendingStep) {
+    case PendingStep::RecallSent:
+        SetReplyTimeout(5000);
+        RequestIndexed(Code::ReadState, 0, Code::StateChunk);
+        pendingStep = PendingStep::None;
+        break;
+    case PendingStep::NameSent:
+        SetReplyTimeout(10000);
+        SendCommand(CM_MCS_CMD(Id(), Code::StorePreset, static_cast<std::uint8_t>(currentPreset)), true);
+        SetProgress(1);
+        pendingStep = PendingStep::StoreSent;
+        break;
+    case PendingStep::StoreSent:
+        SetProgress(progressMaximum);
+        SendCommand(CM_MCS_CMD(Id(), Code::EndOfBulk), false);
+        EndProgress();
+        pendingStep = PendingStep::None;
+        StartLevelPoll();
+        break;
+    case PendingStep::FactoryResetSent:
+    case PendingStep::ResyncRequested:
+        // The whole device is read again from the preset table on.
+        SetReplyTimeout(5000);
+        Request(Code::PresetTable, true, Code::PresetTable);
+        pendingStep = PendingStep::None;
+        break;
+    case PendingStep::StoredPresetSelected:
+        SetReplyTimeout(5000);
+        RequestIndexed(Code::ReadStored, 0, Code::ReadStored);
+        pendingStep = PendingStep::None;
+        break;
+    case PendingStep::DownloadResetSent: {
+        pendingStep = PendingStep::HeaderWritten;
+        const auto& header = download.Header();
+        // Byte 0 of the block is not written back.
+        SendCommand(CM_MCS_WRITE_EEPROM(Id(), 1, std::span<const std::uint8_t>(header).subspan(1)), true);
+        break;
+    }
+    case PendingStep::HeaderWritten:
+        DownloadNextPreset();
+        pendingStep = PendingStep::None;
+        break;
+    case PendingStep::None:
+    case PendingStep::PanelLocked:
+    default:
+        if (bulkKind == PresetFileBulk) StepProgress();
+        pendingStep = PendingStep::None;
+        break;
+    }
+}
+
+void DeviceSession::OnLevels(const BSTM& payload)
+{
+    screen.OnLevelReply(payload);
+    // A preset file's download ends with the reply to the level request queued behind its
+    // parameters.
+    if (bulkKind != PresetFileBulk || progressPosition <= PresetFileEndPosition) return;
+    bulkKind = 0;
+    SetReplyTimeout(PresetFileEndTimeout);
+    SendCommand(CM_MCS_CMD(Id(), Code::EndOfBulk), false);
+    restoreTimeoutOnReply = true;
+    EndProgress();
+    StartLevelPoll();
+}
+
+// ---- the connect handshake ----
+
+void DeviceSession::OnConnectReply(const BSTM& /*payload*/)
+{
+    if (!Awaiting(Code::Connect)) return;
+    awaited = {};
+    connecting = false;
+    online = true;
+    Request(Code::Identify, true, Code::Identify);
+    SetPollPause(false);
+    SetRetryLimit(1);
+    SetReplyTimeout(5000);
+}
+
+void DeviceSession::OnIdentifyReply(const BSTM& payload)
+{
+    if (!Awaiting(Code::Identify)) return;
+    awaited = {};
+    const QString error = IdentificationError(payload);
+    if (!error.isEmpty()) {
+        EndLinkWithMessage(error);
+        return;
+    }
+    const LinkProc* link = router.Link();
+    const LinkKind kind = link != nullptr ? link->Kind() : LinkKind::Network;
+    QString interfaceName = QStringLiteral("NET");
+    if (kind == LinkKind::Serial) interfaceName = ComPortName();
+    if (kind == LinkKind::Usb) interfaceName = QStringLiteral("USB");
+    screen.ShowConnected(interfaceName);
+    connected = true;
+    SetReplyTimeout(kind == LinkKind::Usb ? ReadTimeoutUsb : ReadTimeoutOther);
+    Request(Code::LockStatus, true, Code::LockStatus);
+}
+
+void DeviceSession::OnLockStatusReply(const BSTM& payload)
+{
+    if (!Awaiting(Code::LockStatus)) return;
+    if (payload.size() < LockStatusSize) {
+        EndLinkWithMessage(ErrorCommandKey);
+        return;
+    }
+    awaited = {};
+    if (payload[5] != 0) {
+        // The chain waits for the panel password; its dialog continues it or ends the link.
+        pendingStep = PendingStep::PanelLocked;
+        tmLockPassWord.start();
+        return;
+    }
+    Request(Code::PresetTable, false, Code::PresetTable);
+}
+
+void DeviceSession::OnPresetTableReply(const BSTM& payload)
+{
+    if (!Awaiting(Code::PresetTable)) return;
+    if (payload.size() < std::size_t(PresetCount)) {
+        EndLinkWithMessage(ErrorCommandKey);
+        return;
+    }
+    awaited = {};
+    Request(Code::CurrentPreset, true, Code::CurrentPreset);
+    model.SetPresetFlags(payload);
+    model.ResetPresetNames();
+    BeginProgress(QStringLiteral("SID_UPLOAD_PARAMETER"), ChunkCount);
+    tmProcessShow.start();
+}
+
+void DeviceSession::OnCurrentPresetReply(std::uint8_t preset)
+{
+    if (!Awaiting(Code::CurrentPreset)) return;
+    awaited = {};
+    currentPreset = preset;
+    RequestIndexed(Code::ReadName, 0, Code::ReadName);
+}
+
+void DeviceSession::OnPresetNameReply(const BSTM& payload)
+{
+    switch (TakeIndexed(Code::ReadName, payload, PresetNameReplySize, PresetCount)) {
+    case Take::Ignore: return;
+    case Take::Malformed: EndLinkWithMessage(ErrorCommandKey); return;
+    case Take::Yes: break;
+    }
+    const int n = payload[0];
+    model.SetPresetName(payload);
+    if (n + 1 < PresetCount) RequestIndexed(Code::ReadName, std::uint8_t(n + 1), Code::ReadName);
+    else RequestIndexed(Code::ReadState, 0, Code::StateChunk);
+}
+
+void DeviceSession::OnStateChunkReply(const BSTM& payload)
+{
+    switch (TakeIndexed(Code::StateChunk, payload, ChunkReplySize, ChunkCount)) {
+    case Take::Ignore: return;
+    case Take::Malformed: EndLinkWithMessage(ErrorCommandKey); return;
+    case Take::Yes: break;
+    }
+    const int n = payload[0];
+    model.OnStateChunk(payload);
+    if (n < ChunkCount - 1) {
+        RequestIndexed(Code::ReadState, std::uint8_t(n + 1), Code::StateChunk);
+        SetProgress(n);
+        return;
+    }
+    FinishRead();
+}
+
+void DeviceSession::FinishRead()
+{
+    SetProgress(ChunkCount);
+    SendCommand(CM_MCS_CMD(Id(), Code::EndOfBulk), false);
+    EndProgress();
+    screen.HideBandReadout();
+    screen.RefreshFromModel();
+    StartLevelPoll();
+    screen.EnableLinkControls();
+}
+
+void DeviceSession::OnPasswordVerdict(const BSTM& payload)
+{
+    // Byte 0 is the kind of password; 0 is the front panel's.
+    if (payload.size() >= 2 && payload[0] == 0) SetCheckResult(payload[1]);
+}
+
+}  // namespace kt58

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace kt58 {
+
+// What the device's next acknowledge (reply 0x01) continues. Each member names the command
+// whose acknowledge is awaited; values without a member behave as None.
+enum class PendingStep : int {
+    None = 0,
+    RecallSent = 1,
+    NameSent = 2,
+    FactoryResetSent = 3,
+    StoredPresetSelected = 4,
+    HeaderWritten = 5,
+    ResyncRequested = 6,
+    PanelLocked = 8,
+    StoreSent = 9,
+    DownloadResetSent = 10,
+};
+
+// Where the editor stands with the device: no link; a link open and the connect request sent;
+// the connect reply seen; the identification accepted.
+enum class LinkState { Offline, Connecting, Online, Connected };
+
+}  // namespace kt58
