@@ -1,0 +1,156 @@
+#pragma once
+
+#include "FakeScreen.h"
+#include "SimHost.h"
+#include "link/LinkCore.h"
+#include "link/LinkTestSupport.h"
+#include "model/LUnitControl.h"
+#include "model/ModelHost.h"
+#include "ui/main/DeviceSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt58::test {
+
+enum class Medium { Tcp, Pty };
+
+inline std::string MediumName(const ::testing::TestParamInfo<Medium>& info)
+{
+    return info.param == Medium::Tcp ? "Tcp" : "Pty";
+}
+
+// Runs the event loop until the condition holds, checking it every millisecond; false after ms.
+// Unlike a sleep-and-poll wait it lets a reply hand-over through as soon as it is posted, so the
+// link runs at its real pace.
+inline bool WaitUntil(const std::function<bool()>& condition, int ms = 5000)
+{
+    if (condition()) return true;
+    QEventLoop loop;
+    QTimer check;
+    QElapsedTimer clock;
+    clock.start();
+    bool met = false;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition()) {
+            met = true;
+            loop.quit();
+        } else if (clock.elapsed() > ms) {
+            loop.quit();
+        }
+    });
+    check.start(1);
+    loop.exec();
+    return met;
+}
+
+// The main form's part as the model's host: the send entry and the device ID come from the
+// session.
+class SessionHost : public ModelHost {
+public:
+    bool IsUpdating() const override { return false; }
+    int GetDeviceId() const override { return session != nullptr ? session->GetDeviceId() : 1; }
+    void SendCommand(const LCmd& command, bool append) override
+    {
+        if (session != nullptr) session->SendCommand(command, append);
+    }
+    void MarkCurveChanged(int) override {}
+
+    DeviceSession* session = nullptr;
+};
+
+// A request frame as the simulator logged it.
+struct Sent {
+    double ms;
+    std::uint8_t code;
+    sim::Bytes payload;
+};
+
+// A session against the simulator over loopback TCP or its pseudo-terminal.
+class SessionTest : public ::testing::TestWithParam<Medium> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.Ok()) << "the simulator did not start";
+        LinkSettings settings;
+        settings.deviceAddress = QStringLiteral("127.0.0.1");
+        settings.tcpPort = sim.TcpPort();
+        settings.serialPortName = sim.PtyPath();
+        session = std::make_unique<DeviceSession>(model, screen, std::make_unique<LinkOpener>(settings));
+        host.session = session.get();
+    }
+    void TearDown() override
+    {
+        host.session = nullptr;
+        session.reset();
+    }
+
+    void Connect()
+    {
+        if (GetParam() == Medium::Tcp) session->ConnectNet();
+        else session->ConnectCom();
+    }
+    // Connects and waits until the first read has filled the controls.
+    bool ConnectAndRead(int ms = 10000)
+    {
+        const int before = screen.refreshes;
+        const int bulkEnds = sim.Device().CountReceived(0x12);
+        Connect();
+        // The read's end of bulk goes out after the refresh; wait until the device has it.
+        return WaitUntil([&] { return screen.refreshes > before && sim.Device().CountReceived(0x12) > bulkEnds; }, ms);
+    }
+
+    std::vector<Sent> Received()
+    {
+        std::vector<Sent> out;
+        for (const auto& e : sim.Device().Log()) {
+            if (e.kind != sim::SimLogEntry::Kind::Received || e.frame.size() < 9) continue;
+            out.push_back({e.ms, e.frame[5], sim::Bytes(e.frame.begin() + 6, e.frame.end() - 3)});
+        }
+        return out;
+    }
+    std::vector<std::uint8_t> ReceivedCodes()
+    {
+        std::vector<std::uint8_t> codes;
+        for (const Sent& s : Received()) codes.push_back(s.code);
+        return codes;
+    }
+    // The requests received from the first one with this code on.
+    std::vector<Sent> ReceivedFrom(std::uint8_t code)
+    {
+        auto all = Received();
+        auto it = std::find_if(all.begin(), all.end(), [&](const Sent& s) { return s.code == code; });
+        return std::vector<Sent>(it, all.end());
+    }
+
+    const QTimer* Timer(const char* name) const { return session->findChild<QTimer*>(QString::fromLatin1(name)); }
+    std::chrono::milliseconds ReplyTimeout() const { return session->Router().Link()->Core().ReplyTimeout(); }
+
+    AppReady app;
+    Watchdog watchdog{std::chrono::seconds(90)};
+    sim::SimHost sim;
+    FakeScreen screen;
+    SessionHost host;
+    LUnitControl model{host};
+    std::unique_ptr<DeviceSession> session;
+};
+
+// The handshake's requests, connect to end of bulk, as the device must see them.
+inline std::vector<std::uint8_t> HandshakeCodes()
+{
+    std::vector<std::uint8_t> codes{0x10, 0x13, 0x2C, 0x22, 0x14};
+    codes.insert(codes.end(), 20, 0x29);
+    codes.insert(codes.end(), 22, 0x27);
+    codes.push_back(0x12);
+    return codes;
+}
+
+}  // namespace kt58::test

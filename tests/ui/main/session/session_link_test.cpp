@@ -1,0 +1,188 @@
+// The link life cycle: candidates that fail, foreign devices, links that break while online.
+#include "SessionFixture.h"
+
+#include "link/FakeHid.h"
+
+using namespace kt58;
+using namespace kt58::test;
+
+namespace {
+
+class LinkLife : public SessionTest {};
+
+TEST_P(LinkLife, ASilentCandidateIsGivenUp)
+{
+    sim::SimFaults faults;
+    faults.silence = true;
+    sim.Device().SetFaults(faults);
+    screen.dialogVisible = true;  // scanning
+    Connect();
+    EXPECT_EQ(session->State(), LinkState::Connecting);
+    if (GetParam() == Medium::Pty) {
+        // 100 ms per try, three resends: the candidate fails after about 400 ms.
+        ASSERT_TRUE(WaitUntil([&] { return !screen.connectResults.empty(); }, 3000));
+        EXPECT_EQ(screen.connectResults, std::vector<int>{0});
+        EXPECT_FALSE(session->HasOpenLink());
+        EXPECT_EQ(sim.Device().CountReceived(0x10), 4);
+    } else {
+        // The network candidate waits 4000 ms per try; the scan's 2000 ms watchdog moves on
+        // first, through Disconnect, which only closes the candidate.
+        QTest::qWait(2000);
+        EXPECT_TRUE(screen.connectResults.empty());
+        EXPECT_EQ(session->State(), LinkState::Connecting);
+        session->Disconnect();
+        EXPECT_FALSE(session->HasOpenLink());
+        EXPECT_EQ(sim.Device().CountReceived(0x10), 1);
+    }
+    EXPECT_EQ(screen.Count("offline"), 0) << "a failed candidate changes no caption";
+    EXPECT_EQ(screen.Count("link broken"), 0);
+    QTest::qWait(200);
+    EXPECT_EQ(sim.Device().CountReceived(), GetParam() == Medium::Pty ? 4 : 1) << "nothing more is sent";
+}
+
+TEST_P(LinkLife, AForeignDeviceDuringTheScanMovesItOn)
+{
+    sim::SimFaults faults;
+    faults.wrongDeviceId = true;
+    sim.Device().SetFaults(faults);
+
+    screen.dialogVisible = false;
+    Connect();
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) == 1; }));
+    QTest::qWait(150);
+    EXPECT_TRUE(session->HasOpenLink()) << "outside a scan a foreign reply is only dropped";
+    EXPECT_TRUE(screen.connectResults.empty());
+    EXPECT_EQ(session->State(), LinkState::Connecting);
+
+    screen.dialogVisible = true;
+    Connect();
+    ASSERT_TRUE(WaitUntil([&] { return !screen.connectResults.empty(); }));
+    EXPECT_EQ(screen.connectResults, std::vector<int>{0});
+    EXPECT_FALSE(session->HasOpenLink());
+    EXPECT_EQ(sim.Device().CountReceived(0x13), 0) << "no handler ran for the foreign reply";
+}
+
+TEST_P(LinkLife, AHangUpWhileOnlineReportsTheLinkBroken)
+{
+    ASSERT_TRUE(ConnectAndRead());
+    ASSERT_TRUE(Timer("tmInLevelDet")->isActive());
+    sim.HangUp();
+    ASSERT_TRUE(WaitUntil([&] { return screen.Count("connection dialog shown") == 1; }));
+    EXPECT_EQ(session->State(), LinkState::Offline);
+    EXPECT_FALSE(session->IsOnline());
+    EXPECT_FALSE(session->IsConnected());
+    EXPECT_FALSE(Timer("tmInLevelDet")->isActive());
+    EXPECT_GE(screen.meterClears, 1);
+    const int offline = screen.LastIndex("offline");
+    EXPECT_GE(offline, 0);
+    EXPECT_LT(offline, screen.LastIndex("scan bar reset"));
+    EXPECT_LT(screen.LastIndex("scan bar reset"), screen.LastIndex("link broken"));
+    EXPECT_LT(screen.LastIndex("link broken"), screen.LastIndex("connection dialog shown"));
+}
+
+TEST_P(LinkLife, ALinkLostDuringAnOperationLeavesNoPendingStep)
+{
+    ASSERT_TRUE(ConnectAndRead());
+    sim::SimFaults faults;
+    faults.hangUp = true;  // the name command hangs the device up
+    sim.Device().SetFaults(faults);
+    NameBytes14 name{};
+    name.fill(' ');
+    session->StorePreset(0, name);
+    EXPECT_EQ(session->GetPendingStep(), PendingStep::NameSent);
+    ASSERT_TRUE(WaitUntil([&] { return session->State() == LinkState::Offline; }));
+    EXPECT_EQ(session->GetPendingStep(), PendingStep::None)
+        << "an acknowledge on the next link must not store a preset";
+    EXPECT_FALSE(screen.progressOpen);
+    EXPECT_EQ(screen.Count("link broken"), 1);
+}
+
+TEST_P(LinkLife, TheDelayedDisconnectClosesAndTellsTheDialog)
+{
+    ASSERT_TRUE(ConnectAndRead());
+    session->SendCommand(CM_MCS_CMD(1, 0x11), true);
+    session->StartDelayedDisconnect();
+    QTest::qWait(150);
+    EXPECT_TRUE(session->HasOpenLink()) << "300 ms later";
+    ASSERT_TRUE(WaitUntil([&] { return !session->HasOpenLink(); }));
+    EXPECT_EQ(screen.Count("offline"), 1);
+    EXPECT_EQ(screen.Count("link broken"), 1);
+    EXPECT_EQ(screen.Count("connection dialog shown"), 0);
+    EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
+    EXPECT_TRUE(screen.mainFormEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, LinkLife, ::testing::Values(Medium::Tcp, Medium::Pty), MediumName);
+
+class LinkOpenFailure : public ::testing::Test {
+protected:
+    AppReady app;
+    FakeScreen screen;
+    SessionHost host;
+    LUnitControl model{host};
+};
+
+TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
+{
+    struct Case {
+        const char* name;
+        LinkSettings settings;
+        void (DeviceSession::*connect)();
+        const char* expected;
+    };
+    LinkSettings noPort;
+    noPort.serialPortName = QStringLiteral("/nonexistent/kt58-port");
+    LinkSettings noAddress;
+    noAddress.deviceAddress.clear();
+    LinkSettings noHid;
+    const Case cases[] = {
+        {"serial", noPort, &DeviceSession::ConnectCom, "link broken"},
+        {"network", noAddress, &DeviceSession::ConnectNet, "connect result 0"},
+        {"usb", noHid, &DeviceSession::ConnectUsb, "connect result 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen = FakeScreen();
+        DeviceSession session(model, screen, std::make_unique<LinkOpener>(c.settings));
+        (session.*c.connect)();
+        EXPECT_EQ(screen.Count(c.expected), 1);
+        EXPECT_EQ(screen.Count("link broken") + screen.Count("connect result 0"), 1);
+        EXPECT_FALSE(session.HasOpenLink());
+        EXPECT_FALSE(session.LastOpenError().empty());
+        EXPECT_EQ(session.State(), LinkState::Offline);
+    }
+}
+
+TEST(UsbLink, ConnectsAndAnUnplugReopensTheDialog)
+{
+    AppReady app;
+    Watchdog watchdog;
+    sim::SimDevice device;
+    FakeHidBackend backend;
+    backend.Attach("/dev/hidraw-test", &device);
+    FakeScreen screen;
+    SessionHost host;
+    LUnitControl model(host);
+    LinkSettings settings;
+    settings.hidBackend = &backend;
+    DeviceSession session(model, screen, std::make_unique<LinkOpener>(settings));
+    host.session = &session;
+    ASSERT_TRUE(session.Opener().FindHidDevice());
+    EXPECT_TRUE(session.HasHidDevice());
+
+    session.ConnectUsb();
+    ASSERT_TRUE(WaitUntil([&] { return screen.refreshes == 1; }));
+    EXPECT_EQ(screen.Count("connected USB"), 1);
+    EXPECT_EQ(session.Router().Link()->Core().ReplyTimeout(), std::chrono::milliseconds(5000))
+        << "the read runs at 5000 ms on USB";
+
+    backend.Unplug("/dev/hidraw-test");
+    session.OnUsbDeviceUnplugged();
+    ASSERT_TRUE(WaitUntil([&] { return screen.Count("connection dialog shown") == 1; }));
+    EXPECT_FALSE(session.HasOpenLink());
+    EXPECT_EQ(screen.Count("scan bar reset"), 1);
+    EXPECT_FALSE(session.HasHidDevice()) << "the devices were enumerated again";
+    host.session = nullptr;
+}
+
+}  // namespace
