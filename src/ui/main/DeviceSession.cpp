@@ -54,11 +54,8 @@ DeviceSession::DeviceSession(LUnitControl& model_, SessionScreen& screen_, std::
     connect(&tmCmd, &QTimer::timeout, this, &DeviceSession::OnCmdTimer);
 }
 
-DeviceSession::~DeviceSession()
-{
-    // The link reports to this object; close it while this object still exists.
-    router.Close();
-}
+// The router, a member, closes and deletes the open link while this listener still exists.
+DeviceSession::~DeviceSession() = default;
 
 // ---- routing ----
 

@@ -153,7 +153,7 @@ TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
     }
 }
 
-TEST(UsbLink, ConnectsAndAnUnplugReopensTheDialog)
+TEST(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
 {
     AppReady app;
     Watchdog watchdog;
