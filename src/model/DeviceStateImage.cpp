@@ -93,32 +93,32 @@ void WriteText(DeviceStateImage& image, std::size_t offset, std::string_view tex
 DeviceStateImage BuildFactoryTemplate()
 {
     DeviceStateImage image;
-    WriteText(image, Image::ProgramName, "Default Preset");
+    WriteText(image, ImageLayout::ProgramName, "Default Preset");
     for (int ch = 0; ch < ChannelCount; ++ch) {
-        const std::size_t block = Image::BlockOf(ch);
+        const std::size_t block = ImageLayout::BlockOf(ch);
         WriteText(image, block, ChannelSuffix(ch));
         const auto ownBit = static_cast<std::uint16_t>(1u << SideIndex(ch));
         if (IsInput(ch)) {
-            image.WriteGate(block + Image::In::Gate, {0, 99, 99, 0});
-            for (int b = 0; b < 31; ++b) image.SetWord(block + Image::In::Geq + 2 * b, 120);
+            image.WriteGate(block + ImageLayout::In::Gate, {0, 99, 99, 0});
+            for (int b = 0; b < 31; ++b) image.SetWord(block + ImageLayout::In::Geq + 2 * b, 120);
             for (int b = 0; b < InputBandCount; ++b)
-                image.WritePeqBand(block + Image::In::Peq + Image::PeqBandSize * b,
+                image.WritePeqBand(block + ImageLayout::In::Peq + ImageLayout::PeqBandSize * b,
                                    {FactoryBandGain, FactoryInputBandFrequencies[b], FactoryBandQ, 0});
-            image.WriteCrossover(block + Image::In::Crossover, {0, FactoryLowPass, 0, 0});
-            image.SetWord(block + Image::In::Gain, FactoryLevel);
-            image.SetWord(block + Image::In::LinkMask, ownBit);
+            image.WriteCrossover(block + ImageLayout::In::Crossover, {0, FactoryLowPass, 0, 0});
+            image.SetWord(block + ImageLayout::In::Gain, FactoryLevel);
+            image.SetWord(block + ImageLayout::In::LinkMask, ownBit);
         } else {
             const int out = SideIndex(ch);
-            image.SetWord(block + Image::Out::Routing, static_cast<std::uint16_t>(1u << (out % 3)));
-            for (int i = 0; i < 3; ++i) image.SetWord(block + Image::Out::Mix + 2 * i, FactoryLevel);
-            image.WriteCrossover(block + Image::Out::Crossover, {0, FactoryLowPass, 0, 0});
+            image.SetWord(block + ImageLayout::Out::Routing, static_cast<std::uint16_t>(1u << (out % 3)));
+            for (int i = 0; i < 3; ++i) image.SetWord(block + ImageLayout::Out::Mix + 2 * i, FactoryLevel);
+            image.WriteCrossover(block + ImageLayout::Out::Crossover, {0, FactoryLowPass, 0, 0});
             for (int b = 0; b < OutputBandCount; ++b)
-                image.WritePeqBand(block + Image::Out::Peq + Image::PeqBandSize * b,
+                image.WritePeqBand(block + ImageLayout::Out::Peq + ImageLayout::PeqBandSize * b,
                                    {FactoryBandGain, FactoryOutputBandFrequencies[b], FactoryBandQ, 0});
-            image.WriteCompressor(block + Image::Out::Compressor, {0, 49, 499, 0, 220});
-            image.WriteLimiter(block + Image::Out::Limiter, {49, 499, 0, 220});
-            image.SetWord(block + Image::Out::Gain, FactoryLevel);
-            image.SetWord(block + Image::Out::LinkMask, ownBit);
+            image.WriteCompressor(block + ImageLayout::Out::Compressor, {0, 49, 499, 0, 220});
+            image.WriteLimiter(block + ImageLayout::Out::Limiter, {49, 499, 0, 220});
+            image.SetWord(block + ImageLayout::Out::Gain, FactoryLevel);
+            image.SetWord(block + ImageLayout::Out::LinkMask, ownBit);
         }
     }
     return image;

@@ -10,7 +10,7 @@ namespace kt58 {
 
 // Byte offsets of the 1082-byte device state image. They are part of the device protocol and
 // of the preset and unit files.
-namespace Image {
+namespace ImageLayout {
 inline constexpr std::size_t Size = 1082;
 inline constexpr std::size_t HeaderWord = 0;
 inline constexpr std::size_t ProgramName = 2;
@@ -66,13 +66,13 @@ constexpr std::size_t BlockOf(int channel)
     return channel < 3 ? InputBase + InputBlockSize * std::size_t(channel)
                        : OutputBase + OutputBlockSize * std::size_t(channel - 3);
 }
-}  // namespace Image
+}  // namespace ImageLayout
 
 // The editor's copy of every device parameter. Fields are read and written byte by byte at
 // their offsets; 16-bit fields are little-endian.
 class DeviceStateImage {
 public:
-    using Bytes = std::array<std::uint8_t, Image::Size>;
+    using Bytes = std::array<std::uint8_t, ImageLayout::Size>;
 
     std::uint8_t Byte(std::size_t offset) const { return bytes[offset]; }
     void SetByte(std::size_t offset, std::uint8_t value) { bytes[offset] = value; }

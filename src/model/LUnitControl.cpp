@@ -10,35 +10,35 @@ namespace kt58 {
 
 namespace {
 
-constexpr std::size_t GeqWord(int band) { return Image::In::Geq + 2 * std::size_t(band); }
+constexpr std::size_t GeqWord(int band) { return ImageLayout::In::Geq + 2 * std::size_t(band); }
 
 std::size_t PeqOffset(int channel, int band)
 {
-    const std::size_t inBlock = IsInput(channel) ? Image::In::Peq : Image::Out::Peq;
-    return Image::BlockOf(channel) + inBlock + Image::PeqBandSize * std::size_t(band);
+    const std::size_t inBlock = IsInput(channel) ? ImageLayout::In::Peq : ImageLayout::Out::Peq;
+    return ImageLayout::BlockOf(channel) + inBlock + ImageLayout::PeqBandSize * std::size_t(band);
 }
 
 std::size_t CrossoverOffset(int channel)
 {
-    return Image::BlockOf(channel) + (IsInput(channel) ? Image::In::Crossover : Image::Out::Crossover);
+    return ImageLayout::BlockOf(channel) + (IsInput(channel) ? ImageLayout::In::Crossover : ImageLayout::Out::Crossover);
 }
 
 std::size_t FieldOffset(int channel, std::size_t inputField, std::size_t outputField)
 {
-    return Image::BlockOf(channel) + (IsInput(channel) ? inputField : outputField);
+    return ImageLayout::BlockOf(channel) + (IsInput(channel) ? inputField : outputField);
 }
 
 std::size_t MuteMaskOffset(int channel)
 {
-    return IsInput(channel) ? Image::InputMuteMask : Image::OutputMuteMask;
+    return IsInput(channel) ? ImageLayout::InputMuteMask : ImageLayout::OutputMuteMask;
 }
 
 std::size_t PeqBypassMaskOffset(int channel)
 {
-    return IsInput(channel) ? Image::InputPeqBypassMask : Image::OutputPeqBypassMask;
+    return IsInput(channel) ? ImageLayout::InputPeqBypassMask : ImageLayout::OutputPeqBypassMask;
 }
 
-std::size_t BandBypassOffset(int channel) { return Image::BandBypassMasks + 2 * std::size_t(channel); }
+std::size_t BandBypassOffset(int channel) { return ImageLayout::BandBypassMasks + 2 * std::size_t(channel); }
 
 bool ValidBand(int channel, int band) { return IsValidChannel(channel) && band >= 0 && band < BandCount(channel); }
 bool ValidGeqBand(int input, int band) { return IsInput(input) && band >= 0 && band < 31; }
@@ -83,12 +83,12 @@ void LUnitControl::ForGroup(int channel, Store&& store)
 
 std::uint16_t LUnitControl::GetGain(int ch) const
 {
-    return IsValidChannel(ch) ? image.Word(FieldOffset(ch, Image::In::Gain, Image::Out::Gain)) : 0;
+    return IsValidChannel(ch) ? image.Word(FieldOffset(ch, ImageLayout::In::Gain, ImageLayout::Out::Gain)) : 0;
 }
 
 std::uint16_t LUnitControl::GetDelay(int ch) const
 {
-    return IsValidChannel(ch) ? image.Word(FieldOffset(ch, Image::In::Delay, Image::Out::Delay)) : 0;
+    return IsValidChannel(ch) ? image.Word(FieldOffset(ch, ImageLayout::In::Delay, ImageLayout::Out::Delay)) : 0;
 }
 
 bool LUnitControl::IsPeqBandBypassed(int ch, int band) const
@@ -103,7 +103,7 @@ PeqBandRecord LUnitControl::GetDefaultPeqBand(int ch, int band) const
 
 std::uint16_t LUnitControl::GetDefaultGeqBand(int input, int band) const
 {
-    return ValidGeqBand(input, band) ? FactoryTemplate().Word(Image::BlockOf(input) + GeqWord(band)) : 0;
+    return ValidGeqBand(input, band) ? FactoryTemplate().Word(ImageLayout::BlockOf(input) + GeqWord(band)) : 0;
 }
 
 PeqBandRecord LUnitControl::GetPeqBand(int ch, int band) const
@@ -113,23 +113,23 @@ PeqBandRecord LUnitControl::GetPeqBand(int ch, int band) const
 
 std::uint16_t LUnitControl::GetGeqBand(int input, int band) const
 {
-    return ValidGeqBand(input, band) ? image.Word(Image::BlockOf(input) + GeqWord(band)) : 0;
+    return ValidGeqBand(input, band) ? image.Word(ImageLayout::BlockOf(input) + GeqWord(band)) : 0;
 }
 
 CompressorRecord LUnitControl::GetCompressor(int out) const
 {
-    return IsOutput(out) ? image.ReadCompressor(Image::BlockOf(out) + Image::Out::Compressor)
+    return IsOutput(out) ? image.ReadCompressor(ImageLayout::BlockOf(out) + ImageLayout::Out::Compressor)
                          : CompressorRecord{};
 }
 
 LimiterRecord LUnitControl::GetLimiter(int out) const
 {
-    return IsOutput(out) ? image.ReadLimiter(Image::BlockOf(out) + Image::Out::Limiter) : LimiterRecord{};
+    return IsOutput(out) ? image.ReadLimiter(ImageLayout::BlockOf(out) + ImageLayout::Out::Limiter) : LimiterRecord{};
 }
 
 GateRecord LUnitControl::GetGate(int input) const
 {
-    return IsInput(input) ? image.ReadGate(Image::BlockOf(input) + Image::In::Gate) : GateRecord{};
+    return IsInput(input) ? image.ReadGate(ImageLayout::BlockOf(input) + ImageLayout::In::Gate) : GateRecord{};
 }
 
 CrossoverRecord LUnitControl::GetCrossover(int ch) const
@@ -140,7 +140,7 @@ CrossoverRecord LUnitControl::GetCrossover(int ch) const
 bool LUnitControl::GetPolarity(int ch) const
 {
     return IsValidChannel(ch) &&
-           image.Word(FieldOffset(ch, Image::In::Polarity, Image::Out::Polarity)) != 0;
+           image.Word(FieldOffset(ch, ImageLayout::In::Polarity, ImageLayout::Out::Polarity)) != 0;
 }
 
 bool LUnitControl::IsMuted(int ch) const
@@ -150,7 +150,7 @@ bool LUnitControl::IsMuted(int ch) const
 
 std::uint16_t LUnitControl::GetLinkMask(int ch) const
 {
-    return IsValidChannel(ch) ? image.Word(FieldOffset(ch, Image::In::LinkMask, Image::Out::LinkMask)) : 0;
+    return IsValidChannel(ch) ? image.Word(FieldOffset(ch, ImageLayout::In::LinkMask, ImageLayout::Out::LinkMask)) : 0;
 }
 
 std::uint16_t LUnitControl::GetLinkGroup(int ch) const
@@ -172,7 +172,7 @@ std::uint16_t LUnitControl::GetLinkGroup(int ch) const
 NameBytes14 LUnitControl::GetProgramName() const
 {
     NameBytes14 name{};
-    for (std::size_t i = 0; i < name.size(); ++i) name[i] = image.Byte(Image::ProgramName + i);
+    for (std::size_t i = 0; i < name.size(); ++i) name[i] = image.Byte(ImageLayout::ProgramName + i);
     return name;
 }
 
@@ -180,32 +180,32 @@ NameBytes8 LUnitControl::GetChannelName(int ch) const
 {
     NameBytes8 name{};
     if (!IsValidChannel(ch)) return name;
-    for (std::size_t i = 0; i < name.size(); ++i) name[i] = image.Byte(Image::BlockOf(ch) + i);
+    for (std::size_t i = 0; i < name.size(); ++i) name[i] = image.Byte(ImageLayout::BlockOf(ch) + i);
     return name;
 }
 
-std::uint16_t LUnitControl::GetDelayUnit() const { return image.Word(Image::DelayUnit); }
+std::uint16_t LUnitControl::GetDelayUnit() const { return image.Word(ImageLayout::DelayUnit); }
 
 std::uint16_t LUnitControl::GetPeqBypassMask(int ch) const
 {
     return IsValidChannel(ch) ? image.Word(PeqBypassMaskOffset(ch)) : 0;
 }
 
-std::uint16_t LUnitControl::GetGeqBypassMask() const { return image.Word(Image::GeqBypassMask); }
+std::uint16_t LUnitControl::GetGeqBypassMask() const { return image.Word(ImageLayout::GeqBypassMask); }
 
 std::uint16_t LUnitControl::GetMatrixMask(int out) const
 {
-    return IsOutput(out) ? image.Word(Image::BlockOf(out) + Image::Out::Routing) : 0;
+    return IsOutput(out) ? image.Word(ImageLayout::BlockOf(out) + ImageLayout::Out::Routing) : 0;
 }
 
 std::uint16_t LUnitControl::GetMixLevel(int out, int input) const
 {
-    return ValidMixInput(out, input) ? image.Word(Image::BlockOf(out) + Image::Out::Mix + 2 * std::size_t(input))
+    return ValidMixInput(out, input) ? image.Word(ImageLayout::BlockOf(out) + ImageLayout::Out::Mix + 2 * std::size_t(input))
                                      : 0;
 }
 
-std::uint16_t LUnitControl::GetTestMode() const { return image.Word(Image::TestMode); }
-std::uint16_t LUnitControl::GetSineFreqIndex() const { return image.Word(Image::SineFreqIndex); }
+std::uint16_t LUnitControl::GetTestMode() const { return image.Word(ImageLayout::TestMode); }
+std::uint16_t LUnitControl::GetSineFreqIndex() const { return image.Word(ImageLayout::SineFreqIndex); }
 
 bool LUnitControl::IsPresetStored(int preset) const
 {
@@ -222,28 +222,28 @@ void LUnitControl::MarkPresetStored(int preset)
 void LUnitControl::SetCompressor(int out, CompressorRecord record)
 {
     if (!IsOutput(out)) return;
-    ForGroup(out, [&](int m) { image.WriteCompressor(Image::BlockOf(m) + Image::Out::Compressor, record); });
+    ForGroup(out, [&](int m) { image.WriteCompressor(ImageLayout::BlockOf(m) + ImageLayout::Out::Compressor, record); });
     Send(CM_MCS_COMP(Address(), std::uint8_t(out), record), false);
 }
 
 void LUnitControl::SetLimiter(int out, LimiterRecord record)
 {
     if (!IsOutput(out)) return;
-    ForGroup(out, [&](int m) { image.WriteLimiter(Image::BlockOf(m) + Image::Out::Limiter, record); });
+    ForGroup(out, [&](int m) { image.WriteLimiter(ImageLayout::BlockOf(m) + ImageLayout::Out::Limiter, record); });
     Send(CM_MCS_LIMIT(Address(), std::uint8_t(out), record), false);
 }
 
 void LUnitControl::SetGate(int input, GateRecord record)
 {
     if (!IsInput(input)) return;
-    ForGroup(input, [&](int m) { image.WriteGate(Image::BlockOf(m) + Image::In::Gate, record); });
+    ForGroup(input, [&](int m) { image.WriteGate(ImageLayout::BlockOf(m) + ImageLayout::In::Gate, record); });
     Send(CM_MCS_GATE(Address(), std::uint8_t(input), record), false);
 }
 
 void LUnitControl::SetPolarity(int ch, std::uint8_t value)
 {
     if (!IsValidChannel(ch)) return;
-    ForGroup(ch, [&](int m) { image.SetWord(FieldOffset(m, Image::In::Polarity, Image::Out::Polarity), value); });
+    ForGroup(ch, [&](int m) { image.SetWord(FieldOffset(m, ImageLayout::In::Polarity, ImageLayout::Out::Polarity), value); });
     Send(CM_MCS_POLARITY(Address(), std::uint8_t(ch), value), false);
 }
 
@@ -266,7 +266,7 @@ void LUnitControl::SetPeqBand(int ch, int band, std::uint32_t gainAndFrequency, 
 void LUnitControl::SetGeqBand(int input, int band, std::uint16_t level)
 {
     if (!ValidGeqBand(input, band)) return;
-    ForGroup(input, [&](int m) { image.SetWord(Image::BlockOf(m) + GeqWord(band), level); });
+    ForGroup(input, [&](int m) { image.SetWord(ImageLayout::BlockOf(m) + GeqWord(band), level); });
     Send(CM_MCS_GEQ(Address(), std::uint8_t(input), std::uint8_t(band), level), false);
     host.MarkCurveChanged(input);
 }
@@ -300,14 +300,14 @@ void LUnitControl::SetLowPass(int ch, CrossoverRecord record)
 void LUnitControl::SetGain(int ch, std::uint16_t gain)
 {
     if (!IsValidChannel(ch)) return;
-    ForGroup(ch, [&](int m) { image.SetWord(FieldOffset(m, Image::In::Gain, Image::Out::Gain), gain); });
+    ForGroup(ch, [&](int m) { image.SetWord(FieldOffset(m, ImageLayout::In::Gain, ImageLayout::Out::Gain), gain); });
     Send(CM_MCS_GAIN(Address(), std::uint8_t(ch), gain), false);
 }
 
 void LUnitControl::SetDelay(int ch, std::uint16_t delay)
 {
     if (!IsValidChannel(ch)) return;
-    ForGroup(ch, [&](int m) { image.SetWord(FieldOffset(m, Image::In::Delay, Image::Out::Delay), delay); });
+    ForGroup(ch, [&](int m) { image.SetWord(FieldOffset(m, ImageLayout::In::Delay, ImageLayout::Out::Delay), delay); });
     Send(CM_MCS_DELAY(Address(), std::uint8_t(ch), delay), false);
 }
 
@@ -324,14 +324,14 @@ void LUnitControl::SetMute(int ch, std::uint8_t on)
 
 void LUnitControl::SetDelayUnit(std::uint16_t unit)
 {
-    image.SetWord(Image::DelayUnit, unit);
+    image.SetWord(ImageLayout::DelayUnit, unit);
     Send(CM_MCS_DELAYUNIT(Address(), static_cast<std::uint8_t>(unit & 0xFF)), false);
 }
 
 void LUnitControl::SetMatrix(int out, int input, int on)
 {
     if (!ValidMixInput(out, input)) return;
-    const std::size_t offset = Image::BlockOf(out) + Image::Out::Routing;
+    const std::size_t offset = ImageLayout::BlockOf(out) + ImageLayout::Out::Routing;
     const std::uint16_t mask = WithBit(image.Word(offset), input, on != 0);
     image.SetWord(offset, mask);
     Send(CM_MCS_MATRIX(Address(), std::uint8_t(out), mask), false);
@@ -340,21 +340,21 @@ void LUnitControl::SetMatrix(int out, int input, int on)
 void LUnitControl::SetMixLevel(int out, int input, std::uint16_t level)
 {
     if (!ValidMixInput(out, input)) return;
-    image.SetWord(Image::BlockOf(out) + Image::Out::Mix + 2 * std::size_t(input), level);
+    image.SetWord(ImageLayout::BlockOf(out) + ImageLayout::Out::Mix + 2 * std::size_t(input), level);
     Send(CM_MCS_MIX(Address(), std::uint8_t(out), std::uint8_t(input), level), false);
 }
 
 void LUnitControl::SetLinkMask(int ch, std::uint16_t mask)
 {
     if (!IsValidChannel(ch)) return;
-    image.SetWord(FieldOffset(ch, Image::In::LinkMask, Image::Out::LinkMask), mask);
+    image.SetWord(FieldOffset(ch, ImageLayout::In::LinkMask, ImageLayout::Out::LinkMask), mask);
     Send(CM_MCS_CMD(Address(), Code::LinkMask, std::uint8_t(ch), static_cast<std::uint8_t>(mask & 0xFF)), true);
 }
 
 void LUnitControl::SetChannelName(int ch, const NameBytes8& name)
 {
     if (!IsValidChannel(ch)) return;
-    for (std::size_t i = 0; i < name.size(); ++i) image.SetByte(Image::BlockOf(ch) + i, name[i]);
+    for (std::size_t i = 0; i < name.size(); ++i) image.SetByte(ImageLayout::BlockOf(ch) + i, name[i]);
     Send(CM_MCS_CHANNEL_NAME(Address(), std::uint8_t(ch), name), true);
 }
 
@@ -362,7 +362,7 @@ void LUnitControl::SetChannelName(int ch, const NameBytes8& name)
 
 void LUnitControl::SetProgramName(const NameBytes14& name)
 {
-    for (std::size_t i = 0; i < name.size(); ++i) image.SetByte(Image::ProgramName + i, name[i]);
+    for (std::size_t i = 0; i < name.size(); ++i) image.SetByte(ImageLayout::ProgramName + i, name[i]);
 }
 
 void LUnitControl::SetPeqBypassMask(int ch, std::uint16_t mask)
@@ -370,7 +370,7 @@ void LUnitControl::SetPeqBypassMask(int ch, std::uint16_t mask)
     if (IsValidChannel(ch)) image.SetWord(PeqBypassMaskOffset(ch), mask);
 }
 
-void LUnitControl::SetGeqBypassMask(std::uint16_t mask) { image.SetWord(Image::GeqBypassMask, mask); }
+void LUnitControl::SetGeqBypassMask(std::uint16_t mask) { image.SetWord(ImageLayout::GeqBypassMask, mask); }
 
 void LUnitControl::CopyChannel(int s, int d)
 {
@@ -381,10 +381,10 @@ void LUnitControl::CopyChannel(int s, int d)
     const bool peqBypassed = (image.Word(PeqBypassMaskOffset(s)) >> SideIndex(s)) & 1u;
     image.SetWord(PeqBypassMaskOffset(d), WithBit(image.Word(PeqBypassMaskOffset(d)), SideIndex(d), peqBypassed));
     // Inputs: gate .. delay; outputs: crossover .. delay. Names, links and routing stay.
-    const std::size_t first = IsInput(s) ? Image::In::Gate : Image::Out::Crossover;
-    const std::size_t last = IsInput(s) ? Image::In::LinkMask : Image::Out::LinkMask;
+    const std::size_t first = IsInput(s) ? ImageLayout::In::Gate : ImageLayout::Out::Crossover;
+    const std::size_t last = IsInput(s) ? ImageLayout::In::LinkMask : ImageLayout::Out::LinkMask;
     for (std::size_t i = first; i < last; ++i)
-        image.SetByte(Image::BlockOf(d) + i, image.Byte(Image::BlockOf(s) + i));
+        image.SetByte(ImageLayout::BlockOf(d) + i, image.Byte(ImageLayout::BlockOf(s) + i));
 }
 
 // ---- reply decoding ----
@@ -429,7 +429,7 @@ bool LUnitControl::OnStateChunk(std::span<const std::uint8_t> payload)
     std::copy_n(payload.begin() + 1, ChunkSize, chunkBuffer.begin() + ChunkSize * n);
     if (n == ChunkCount - 1) {
         // Image bytes 0..1 (the header word) are not part of the dump.
-        for (std::size_t i = Image::ProgramName; i < Image::Size; ++i) image.SetByte(i, chunkBuffer[i]);
+        for (std::size_t i = ImageLayout::ProgramName; i < ImageLayout::Size; ++i) image.SetByte(i, chunkBuffer[i]);
     }
     return true;
 }
@@ -482,7 +482,7 @@ void LUnitControl::LoadAndSendAll(std::span<const std::uint8_t> body)
     auto send = [this](const LCmd& c) { host.SendCommand(c, true); };
     send(CM_MCS_PRESETNAME(a, GetProgramName()));
     for (int ch = 0; ch < InputCount; ++ch) {
-        const std::size_t block = Image::BlockOf(ch);
+        const std::size_t block = ImageLayout::BlockOf(ch);
         const auto c = std::uint8_t(ch);
         send(CM_MCS_CHANNEL_NAME(a, c, GetChannelName(ch)));
         send(CM_MCS_GATE(a, c, GetGate(ch)));
@@ -493,10 +493,10 @@ void LUnitControl::LoadAndSendAll(std::span<const std::uint8_t> body)
         send(CM_MCS_GAIN(a, c, GetGain(ch)));
         send(CM_MCS_POLARITY(a, c, GetPolarity(ch) ? 1 : 0));
         send(CM_MCS_DELAY(a, c, GetDelay(ch)));
-        send(CM_MCS_CMD(a, Code::LinkMask, c, image.Byte(block + Image::In::LinkMask)));
+        send(CM_MCS_CMD(a, Code::LinkMask, c, image.Byte(block + ImageLayout::In::LinkMask)));
     }
     for (int ch = InputCount; ch < ChannelCount; ++ch) {
-        const std::size_t block = Image::BlockOf(ch);
+        const std::size_t block = ImageLayout::BlockOf(ch);
         const auto c = std::uint8_t(ch);
         send(CM_MCS_CHANNEL_NAME(a, c, GetChannelName(ch)));
         send(CM_MCS_MATRIX(a, c, GetMatrixMask(ch)));
@@ -509,7 +509,7 @@ void LUnitControl::LoadAndSendAll(std::span<const std::uint8_t> body)
         send(CM_MCS_GAIN(a, c, GetGain(ch)));
         send(CM_MCS_POLARITY(a, c, GetPolarity(ch) ? 1 : 0));
         send(CM_MCS_DELAY(a, c, GetDelay(ch)));
-        send(CM_MCS_CMD(a, Code::LinkMask, c, image.Byte(block + Image::Out::LinkMask)));
+        send(CM_MCS_CMD(a, Code::LinkMask, c, image.Byte(block + ImageLayout::Out::LinkMask)));
     }
     for (int ch = 0; ch < ChannelCount; ++ch) send(CM_MCS_MUTE(a, std::uint8_t(ch), IsMuted(ch) ? 1 : 0));
     for (int ch = 0; ch < ChannelCount; ++ch) {

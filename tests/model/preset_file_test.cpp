@@ -37,7 +37,7 @@ Bytes ReadBytes(const QString& path)
 
 void FillPattern(LUnitControl& model, int seed)
 {
-    for (std::size_t i = 0; i < Image::Size; ++i) model.Image().SetByte(i, std::uint8_t((i * 13 + seed) % 256));
+    for (std::size_t i = 0; i < ImageLayout::Size; ++i) model.Image().SetByte(i, std::uint8_t((i * 13 + seed) % 256));
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ TEST(PresetFile, RoundTripCarriesBytes2To1069AndLeavesTheRestOfTheImage)
     FillPattern(target, 77);
     const DeviceStateImage before = target.Image();
     target.LoadAndSendAll(*body);
-    for (std::size_t i = 0; i < Image::Size; ++i) {
+    for (std::size_t i = 0; i < ImageLayout::Size; ++i) {
         const bool inBody = i >= 2 && i < 1070;
         ASSERT_EQ(target.Image().Byte(i), inBody ? source.Image().Byte(i) : before.Byte(i)) << i;
     }

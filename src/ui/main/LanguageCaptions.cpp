@@ -6,6 +6,7 @@
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 #include "platform/Tag.h"
+#include "ui/main/DeviceSession.h"
 
 #include <QAction>
 #include <QMenu>
@@ -63,6 +64,7 @@ private:
 void TfmMain::ApplyLanguage()
 {
     CaptionPass pass(*this);
+    const bool connected = session && session->IsConnected();
     const std::pair<const char*, const char*> menu[] = {
         {"File", "SID_FILE"}, {"Open", "SID_OPEN"}, {"Save", "SID_SAVE"}, {"Upload", "SID_UPLOAD"},
         {"Download", "SID_DOWNLOAD"}, {"FactoryDefault", "SID_RETRUN_FACTORY"}, {"Exit", "SID_EXIT"},

@@ -104,24 +104,25 @@ void TfmMain::BuildMenu()
     QAction* about = bar->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About"));
 
+    auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+    connect(item("Open"), &QAction::triggered, this, &TfmMain::OpenClick);
     connect(save, &QAction::triggered, this, &TfmMain::SaveClick);
+    connect(item("Upload"), &QAction::triggered, this, &TfmMain::UploadClick);
+    connect(item("Download"), &QAction::triggered, this, &TfmMain::DownloadClick);
+    connect(item("FactoryDefault"), &QAction::triggered, this, &TfmMain::FactoryDefaultClick);
     connect(exit, &QAction::triggered, this, &TfmMain::ExitClick);
+    connect(networkSetup, &QAction::triggered, this, &TfmMain::NetworkSetupClick);
     connect(chinese, &QAction::triggered, this, &TfmMain::ChineseSimplifiedClick);
     connect(english, &QAction::triggered, this, &TfmMain::EnglishClick);
-    connect(connected, &QAction::triggered, this, &TfmMain::rzbMenuLinkClick);
+    connect(item("MemoShow"), &QAction::triggered, this, &TfmMain::MemoShowClick);
+    connect(item("HidData"), &QAction::triggered, this, &TfmMain::HidDataClick);
+    connect(connected, &QAction::triggered, this, &TfmMain::ConnectedClick);
+    connect(about, &QAction::triggered, this, &TfmMain::AboutClick);
     // The items whose dialogs are not part of the program yet stay unavailable rather than do
     // nothing when chosen.
-    for (QAction* pending : {link, copy, lock, networkSetup, testTone, chNameList, about})
-        pending->setEnabled(false);
-    for (const char* name : {"Open", "Upload", "Download", "Rs232Code"})
-        if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setEnabled(false);
+    for (QAction* pending : {link, copy, lock, testTone, chNameList, item("Rs232Code")}) pending->setEnabled(false);
 }
 
 void TfmMain::ExitClick() { fmExit->exec(); }
-
-void TfmMain::rzbMenuLinkClick()
-{
-    // The connection arrives with the device session; until then the editor works offline.
-}
 
 }  // namespace kt58

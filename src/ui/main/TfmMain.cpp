@@ -9,7 +9,21 @@
 #include "platform/Label.h"
 #include "platform/PaintBox.h"
 #include "platform/TransferChart.h"
+#include "link/HidapiBackend.h"
+#include "link/LCommProc.h"
+#include "ui/dialogs/TfmAbout.h"
 #include "ui/dialogs/TfmExit.h"
+#include "ui/dialogs/TfmFactory.h"
+#include "ui/dialogs/TfmHidData.h"
+#include "ui/dialogs/TfmInformation.h"
+#include "ui/dialogs/TfmLockPassWord.h"
+#include "ui/dialogs/TfmMemo.h"
+#include "ui/dialogs/TfmNetwork.h"
+#include "ui/dialogs/TfmNetworkSetup.h"
+#include "ui/dialogs/TfmProcess.h"
+#include "ui/main/MainHosts.h"
+#include "ui/main/DeviceSession.h"
+#include "ui/main/LinkOpener.h"
 #include "ui/main/MainFrame.h"
 #include "ui/main/pages/PageBuilders.h"
 #include "ui/main/pages/PageStyle.h"
@@ -26,7 +40,7 @@ namespace kt58 {
 
 namespace sd = SharedDefinitions;
 
-TfmMain::TfmMain()
+TfmMain::TfmMain(MainOptions options_) : options(std::move(options_))
 {
     setObjectName(QStringLiteral("fmMain"));
     setStyleSheet(pages::StyleSheet());
@@ -34,13 +48,7 @@ TfmMain::TfmMain()
     BuildMenu();
     BuildTimers();
     IndexComponents();
-    fmExit = std::make_unique<TfmExit>([this](const QString& key) { return Translate(key); }, this);
-    connect(fmExit.get(), &TfmExit::confirmed, this, [this] {
-        SendCommand(CM_MCS_CMD(std::uint8_t(deviceId), Code::Disconnect), true);
-        exitConfirmed = true;
-        close();
-    });
-    connect(fmExit.get(), &TfmExit::cancelled, this, [this] { exitConfirmed = false; });
+    BuildDialogs();
     ConnectPageBar();
     FormCreate();
 }
@@ -100,6 +108,7 @@ void TfmMain::SetDeviceId(int id)
 {
     if (id < 1 || id > 254) return;
     deviceId = id;
+    if (session) session->SetDeviceId(id);
     if (auto* label = Find<Label>(QStringLiteral("lbShowIdNumber"))) label->setText(QStringLiteral("ID : %1").arg(id));
 }
 
@@ -139,6 +148,11 @@ void TfmMain::FormCreate()
     if (auto* chart = Find<TransferChart>(QStringLiteral("ipLimit"))) pages::PutStartupShape(*chart, pages::TransferChartKind::Limit);
 
     unitControl = std::make_unique<LUnitControl>(*this);
+    LinkSettings link;
+    link.tcpPort = options.tcpPort;
+    link.hidBackend = options.hidBackend ? options.hidBackend : &HidapiBackend::Instance();
+    session = std::make_unique<DeviceSession>(*unitControl, *this, std::make_unique<LinkOpener>(link), this);
+    session->SetDeviceId(deviceId);
     if (auto* routing = Find<PaintBox>(QStringLiteral("pbMatrix")))
         connect(routing, &PaintBox::paint, this, [this](QPainter& painter) { PaintMatrixRouting(painter); });
     initialising = true;
@@ -159,20 +173,22 @@ void TfmMain::FormCreate()
         curves->PlotAt(CurveModels::FirstGeqPlot + i).DrawSection(Plot::TotalSlot, sd::CurveColours[std::size_t(i)]);
 
     ipAddress = ParseIpv4(sd::DefaultDeviceAddress).value_or(0);
+    session->Opener().Settings().deviceAddress = QString::fromStdString(FormatIpv4(ipAddress));
     ClearLevelMeters();
+    IndexComponents();  // the session's timers, made after the frame
     FormResize();
 }
 
 void TfmMain::SendCommand(const LCmd& command, bool append)
 {
-    // No link yet: commands are dropped, as with no device connected.
-    (void)command;
-    (void)append;
+    // Without an open link the session drops the command.
+    if (session) session->SendCommand(command, append);
 }
 
 void TfmMain::ForceResendOnPageSwitch()
 {
-    // The serial link arrives with the device session.
+    if (!session) return;
+    if (auto* serial = dynamic_cast<LCommProc*>(session->Router().Link())) serial->SetForcedResend(1);
 }
 
 void TfmMain::MarkCurveChanged(int channel)

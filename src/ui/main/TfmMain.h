@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/ModelHost.h"
+#include "ui/main/MainOptions.h"
+#include "ui/main/SessionScreen.h"
 #include "ui/main/Translator.h"
 
 #include <QHash>
@@ -27,13 +29,25 @@ class GroupBox;
 class LinkSelectionPanel;
 class LUnitControl;
 class LCmd;
+class DeviceSession;
+class MainNetworkSetupHost;
+class MainScanHost;
+class TfmAbout;
 class TfmExit;
+class TfmFactory;
+class TfmHidData;
+class TfmInformation;
+class TfmLockPassWord;
+class TfmMemo;
+class TfmNetwork;
+class TfmNetworkSetup;
+class TfmProcess;
 
 // The main window: it owns the parameter model, the 14 curve models and the pages, and routes
 // between them under the names the rest of the program calls (SendCommand, Translate,
 // ApplyLanguage, RefreshFromModel, ...). Page logic lives in the editors; this class keeps the
 // window's frame: start-up, page bar, menu, timers, language and layout. GUI thread only.
-class TfmMain : public QMainWindow, public ModelHost {
+class TfmMain : public QMainWindow, public ModelHost, public SessionScreen {
 public:
     // Page numbers, also the Tags of the page buttons.
     enum Page : int { PageComp = 9, PageDelay = 10, PageGain = 11, PageMatrix = 12, PageGate = 13,
@@ -47,7 +61,7 @@ public:
     static constexpr int FrameExtraWidth = 16;
     static constexpr int FrameExtraHeight = 62;
 
-    TfmMain();
+    explicit TfmMain(MainOptions options = {});
     ~TfmMain() override;
 
     // ModelHost
@@ -55,6 +69,47 @@ public:
     int GetDeviceId() const override { return deviceId; }
     void SendCommand(const LCmd& command, bool append) override;
     void MarkCurveChanged(int channel) override;
+
+    // The device: the link, its state and every device operation.
+    DeviceSession& Session() { return *session; }
+    const DeviceSession& Session() const { return *session; }
+    // The device's IPv4 address (first octet in the top byte), the network candidate.
+    std::uint32_t GetDeviceIp() const { return ipAddress; }
+    void SetDeviceIp(std::uint32_t address);
+
+    // SessionScreen: what the device operations show.
+    void SetProgressStatus(const QString& key) override;
+    void SetProgressMaximum(int maximum) override;
+    void SetProgressPosition(int position) override;
+    void ShowProgressModal() override;
+    void ShowProgressModeless() override;
+    void CloseProgress() override;
+    void HideProgress() override;
+    void ShowInformation(const QString& key) override;
+    void PromptPanelPassword() override;
+    void ShowPasswordMessage(const QString& text) override;
+    void ResetPanelPasswordEntry() override;
+    void ClosePanelPassword() override;
+    void HideBandReadout() override;
+    void ShowStoredPreset(int presetNumber, const NameBytes14& name) override;
+    void ShowConnected(const QString& interfaceName) override;
+    void ShowOffline() override;
+    void EnableLinkControls() override;
+    void SetMainFormEnabled(bool enabled) override;
+    void OnLevelReply(const BSTM& payload) override;
+    void ConnectResult(int value) override;
+    void ConnectionLinkBroken() override;
+    bool IsConnectionConnected() const override;
+    bool IsConnectionDialogVisible() const override;
+    void ShowConnectionDialog() override;
+    void HideConnectionDialog() override;
+    void ResetScanBar() override;
+    void PromptSaveUnitFile() override;
+    void ShowLinkTrace(const std::string& line) override;
+    void ShowLinkError(const std::string& text) override;
+
+    // The link button and the Connect menu item.
+    void SetLinkControlsEnabled(bool enabled);
 
     // The control of that name, letter case ignored; nullptr when there is none.
     QObject* FindComponent(const QString& name) const;
@@ -78,11 +133,11 @@ public:
     // Curve bookkeeping shared with the editors.
     void RefreshChannelOverlays(int page);
     void RefreshGainPageCurves();
-    void ClearLevelMeters();
+    void ClearLevelMeters() override;
 
     // Every control of every page, the dialogs that exist and all curves from the model (the
     // window's own without an argument). Sends nothing; leaves the updating flag lowered.
-    void RefreshFromModel();
+    void RefreshFromModel() override;
     void RefreshFromModel(const LUnitControl& model);
     // The preset the device reports as current (0 = F00, 1..20 = U01..U20), shown by the refresh.
     void SetCurrentPreset(int preset) { currentPreset = preset; }
@@ -118,6 +173,20 @@ public:
     QString ChooseSaveFile(const QString& caption, const QString& filter);
     std::function<QString(const QString& caption, const QString& filter)> saveFileChooser;
     void rzbMenuLinkClick();
+    void ConnectedClick() { rzbMenuLinkClick(); }
+    void OpenClick();
+    void OpenPresetFile();
+    void UploadClick();
+    void DownloadClick();
+    void DownloadUnitFile();
+    void FactoryDefaultClick();
+    void NetworkSetupClick();
+    void AboutClick();
+    void MemoShowClick();
+    void HidDataClick();
+    // Asks for a file to read; tests answer instead of a file dialog.
+    QString ChooseOpenFile(const QString& caption, const QString& filter);
+    std::function<QString(const QString& caption, const QString& filter)> openFileChooser;
 
     // Window layout for the form's outer size (Width, Height as the original form had them).
     void FormResize();
@@ -135,6 +204,13 @@ public:
     bool ExitConfirmed() const { return exitConfirmed; }
     void SetExitConfirmed(bool on) { exitConfirmed = on; }
     TfmExit& ExitDialog() { return *fmExit; }
+    TfmNetwork& ConnectionDialog() { return *fmNetwork; }
+    TfmNetworkSetup& NetworkSetupDialog() { return *fmNetworkSetup; }
+    TfmInformation& InformationDialog() { return *fmInformation; }
+    TfmProcess& ProgressDialog() { return *fmProcess; }
+    TfmFactory& FactoryDialog() { return *fmFactory; }
+    TfmHidData& FrameTraceWindow() { return *fmHidData; }
+    TfmLockPassWord& PanelPasswordDialog() { return *fmLockPassWord; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -148,6 +224,7 @@ private:
     friend class ModelRefresh;
 
     void FormCreate();
+    void BuildDialogs();
     void BuildFrame();
     void BuildMenu();
     void BuildTimers();
@@ -159,8 +236,22 @@ private:
     void ResizeCanvas(int width, int height);
     QTimer* MakeTimer(const char* name, int intervalMs, bool singleShot);
 
+    MainOptions options;
     Translator translator;
     std::unique_ptr<LUnitControl> unitControl;
+    std::unique_ptr<MainScanHost> scanHost;
+    std::unique_ptr<MainNetworkSetupHost> networkSetupHost;
+    std::unique_ptr<TfmNetwork> fmNetwork;
+    std::unique_ptr<TfmNetworkSetup> fmNetworkSetup;
+    std::unique_ptr<TfmInformation> fmInformation;
+    std::unique_ptr<TfmAbout> fmAbout;
+    std::unique_ptr<TfmMemo> fmMemo;
+    std::unique_ptr<TfmHidData> fmHidData;
+    std::unique_ptr<TfmFactory> fmFactory;
+    std::unique_ptr<TfmProcess> fmProcess;
+    std::unique_ptr<TfmLockPassWord> fmLockPassWord;
+    // Declared after the windows it shows, so it goes first (its link closes before they do).
+    std::unique_ptr<DeviceSession> session;
     std::unique_ptr<CurveModels> curves;
     std::unique_ptr<TfmExit> fmExit;
     QScrollArea* scroll = nullptr;
@@ -173,7 +264,6 @@ private:
     bool initialising = false;
     bool exitConfirmed = false;
     bool shownOnce = false;
-    bool connected = false;  // the device's identification was accepted
     int currentPage = PageGain;
     int dragMarker = -1;
     int gateChannel = 0;

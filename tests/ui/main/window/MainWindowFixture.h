@@ -6,6 +6,7 @@
 
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,26 @@
 
 namespace kt58::test {
 
+// No serial port of this machine is ever offered to a test.
+inline MainOptions TestMainOptions()
+{
+    MainOptions options;
+    options.serialPorts = [] { return std::vector<std::string>{}; };
+    return options;
+}
+
+// A window as the tests use it: the connection dialog that start-up schedules would wait for a
+// user, so it is not started.
+inline void StopStartConnect(TfmMain& window) { window.Find<QTimer>(QStringLiteral("tmStartConnect"))->stop(); }
+
 // A main window at its design size, shown offscreen.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         WidgetApp();
-        window = std::make_unique<TfmMain>();
+        window = std::make_unique<TfmMain>(TestMainOptions());
+        StopStartConnect(*window);
         window->show();
         QCoreApplication::processEvents();
     }

@@ -5,6 +5,8 @@
 #include "ui/main/LinkSelectionPanel.h"
 #include "ui/main/TfmMain.h"
 
+#include "MainWindowFixture.h"
+
 #include "WidgetTestApp.h"
 
 #include <QString>
@@ -24,6 +26,8 @@ namespace kt58::test {
 // A main window that counts what reaches its one way out to the device.
 class CountingWindow : public TfmMain {
 public:
+    CountingWindow() : TfmMain(TestMainOptions()) { StopStartConnect(*this); }
+
     struct Sent {
         std::uint8_t code;
         BSTM payload;
@@ -81,6 +85,8 @@ struct Shown {
     QVariant value;
 };
 void ExpectShown(const TfmMain& window, const std::vector<Shown>& table);
+// What every control shows for the image WriteNonFactoryState writes, with preset 7 current.
+const std::vector<Shown>& NonFactoryTable();
 
 // Every curve total of the window equals that of a curve engine of its own drawing the model.
 void ExpectCurvesFollowModel(TfmMain& window);

@@ -54,8 +54,8 @@ TEST_F(RefreshTest, NamesAreReadBackAfterARefresh)
     window->RefreshFromModel();
     EXPECT_EQ(window->GetChannelName(1), Name("Snare88!"));
     // A name the device stored with bytes after its terminator shows up to the terminator.
-    WriteName(Image(), Image::BlockOf(2), "Vox", Image::ChannelNameSize);
-    Image().SetByte(Image::BlockOf(2) + 5, 'X');
+    WriteName(Image(), ImageLayout::BlockOf(2), "Vox", ImageLayout::ChannelNameSize);
+    Image().SetByte(ImageLayout::BlockOf(2) + 5, 'X');
     window->RefreshFromModel();
     ExpectShown(*window, {{"lbMatrixChNameInC", Prop::Text, "Vox"}, {"rzbMenuInC", Prop::Hint, "Vox"}});
 }

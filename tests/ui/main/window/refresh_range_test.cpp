@@ -15,7 +15,7 @@
 namespace kt58::test {
 namespace {
 
-namespace I = Image;
+namespace I = ImageLayout;
 
 std::size_t In(int input) { return I::BlockOf(input); }
 std::size_t Out(int n) { return I::BlockOf(n + 2); }  // output 1..6

@@ -37,131 +37,6 @@ void ExpectChart(const TransferChart& chart, const Points& curve, QPointF marker
     EXPECT_NEAR(chart.points(1)[0].y(), marker.y(), 1e-9);
 }
 
-const std::vector<Shown>& NonFactoryTable()
-{
-    static const std::vector<Shown> table = {
-        // Preset bar: preset 7, a 14-character name without terminator.
-        {"lbPstNum", Prop::Text, "U07"},
-        {"lbPstName", Prop::Text, "LIVE-HALL-2026"},
-        // Names on the Matrix page and as page-button hints; 8 characters without terminator.
-        {"lbMatrixChNameInA", Prop::Text, "Kick"},      {"rzbMenuInA", Prop::Hint, "Kick"},
-        {"lbMatrixChNameInB", Prop::Text, "Snare88!"},  {"rzbMenuInB", Prop::Hint, "Snare88!"},
-        {"lbMatrixChNameInC", Prop::Text, "Vox"},       {"rzbMenuInC", Prop::Hint, "Vox"},
-        {"lbMatrixChNameOut1", Prop::Text, "Main L"},   {"rzbMenuOut1", Prop::Hint, "Main L"},
-        {"lbMatrixChNameOut5", Prop::Text, "Delay 1"},  {"rzbMenuOut5", Prop::Hint, "Delay 1"},
-        {"lbMatrixChNameOut6", Prop::Text, "Monitor8"}, {"rzbMenuOut6", Prop::Hint, "Monitor8"},
-        // Graphic EQ.
-        {"isGeqCh01InA", Prop::Position, 119}, {"lbGeqGainCh01InA", Prop::Text, "-0.1"},
-        {"isGeqCh31InA", Prop::Position, 89},  {"lbGeqGainCh31InA", Prop::Text, "-3.1"},
-        {"isGeqCh01InB", Prop::Position, 240}, {"lbGeqGainCh01InB", Prop::Text, "+12.0"},
-        {"isGeqCh31InB", Prop::Position, 210}, {"lbGeqGainCh31InB", Prop::Text, "+9.0"},
-        {"isGeqCh01InC", Prop::Position, 0},   {"lbGeqGainCh01InC", Prop::Text, "-12.0"},
-        {"isGeqCh16InC", Prop::Position, 120}, {"lbGeqGainCh16InC", Prop::Text, "+0.0"},
-        {"isGeqCh31InC", Prop::Position, 240}, {"lbGeqGainCh31InC", Prop::Text, "+12.0"},
-        // Gates.
-        {"isGateThresholdInA", Prop::Position, -80}, {"cvdGateThresholdInA", Prop::Text, "-40.0dB"},
-        {"isGateAttackInA", Prop::Position, 9},      {"cvdGateAttackInA", Prop::Text, "10ms"},
-        {"isGateReleaseInA", Prop::Position, 999},   {"cvdGateReleaseInA", Prop::Text, "1000ms"},
-        {"isGateHoldInA", Prop::Position, 49},       {"cvdGateHoldInA", Prop::Text, "50ms"},
-        {"isGateThresholdInB", Prop::Position, 0},   {"cvdGateThresholdInB", Prop::Text, "+0.0dB"},
-        {"isGateAttackInB", Prop::Position, 998},    {"cvdGateAttackInB", Prop::Text, "999ms"},
-        {"isGateReleaseInB", Prop::Position, 2999},  {"cvdGateReleaseInB", Prop::Text, "3000ms"},
-        {"isGateHoldInB", Prop::Position, 998},      {"cvdGateHoldInB", Prop::Text, "999ms"},
-        {"isGateThresholdInC", Prop::Position, -178}, {"cvdGateThresholdInC", Prop::Text, "-89.0dB"},
-        {"cvdGateAttackInC", Prop::Text, "501ms"},   {"cvdGateReleaseInC", Prop::Text, "1501ms"},
-        {"cvdGateHoldInC", Prop::Text, "501ms"},
-        // Crossovers: slope code t shows item t - 1; code 0 presses bypass and keeps the item.
-        {"isLowCutFreqInA", Prop::Position, 170},  {"cvdLowCutFreqInA", Prop::Text, "1.00KHz"},
-        {"rzcLowCutSlopInA", Prop::Item, 2},       {"rzbLowCutBypassInA", Prop::Down, false},
-        {"isHighCutFreqInA", Prop::Position, 300}, {"cvdHighCutFreqInA", Prop::Text, "20.16KHz"},
-        {"rzcHighCutSlopInA", Prop::Item, 19},     {"rzbHighCutBypassInA", Prop::Down, false},
-        {"isLowCutFreqInB", Prop::Position, 0},    {"cvdLowCutFreqInB", Prop::Text, "19.7Hz"},
-        {"rzcLowCutSlopInB", Prop::Item, 0},       {"rzbLowCutBypassInB", Prop::Down, false},
-        {"cvdHighCutFreqInB", Prop::Text, "2.00KHz"}, {"rzbHighCutBypassInB", Prop::Down, true},
-        {"rzcHighCutSlopInB", Prop::Item, 19},
-        {"cvdLowCutFreqInC", Prop::Text, "198.4Hz"}, {"rzbLowCutBypassInC", Prop::Down, true},
-        {"cvdHighCutFreqInC", Prop::Text, "6.35KHz"}, {"rzcHighCutSlopInC", Prop::Item, 9},
-        {"rzbHighCutBypassInC", Prop::Down, false},
-        {"cvdLowCutFreqOut1", Prop::Text, "31.2Hz"},   {"rzcLowCutSlopOut1", Prop::Item, 2},
-        {"cvdHighCutFreqOut1", Prop::Text, "14.25KHz"}, {"rzcHighCutSlopOut1", Prop::Item, 17},
-        {"cvdLowCutFreqOut2", Prop::Text, "49.6Hz"},   {"rzcLowCutSlopOut2", Prop::Item, 5},
-        {"cvdHighCutFreqOut2", Prop::Text, "10.08KHz"}, {"rzbHighCutBypassOut2", Prop::Down, true},
-        {"cvdLowCutFreqOut6", Prop::Text, "315.0Hz"},  {"rzcLowCutSlopOut6", Prop::Item, 17},
-        {"cvdHighCutFreqOut6", Prop::Text, "2.52KHz"},  {"rzcHighCutSlopOut6", Prop::Item, 2},
-        {"rzbLowCutBypassOut6", Prop::Down, false},    {"rzbHighCutBypassOut6", Prop::Down, false},
-        // Gains and their Gain-page twins.
-        {"isGainInA", Prop::Position, -201}, {"isGainBackupInA", Prop::Position, -201},
-        {"cvdGainInA", Prop::Text, "-20.5dB"}, {"cvdGainBackupInA", Prop::Text, "-20.5dB"},
-        {"cvdGainInB", Prop::Text, "+12.0dB"}, {"cvdGainBackupInB", Prop::Text, "+12.0dB"},
-        {"cvdGainInC", Prop::Text, "-60.0dB"}, {"isGainBackupInC", Prop::Position, -280},
-        {"cvdGainOut1", Prop::Text, "+2.0dB"},  {"cvdGainOut2", Prop::Text, "+0.1dB"},
-        {"cvdGainOut3", Prop::Text, "-8.0dB"},  {"cvdGainOut4", Prop::Text, "-20.5dB"},
-        {"cvdGainOut5", Prop::Text, "-20.0dB"}, {"cvdGainBackupOut6", Prop::Text, "+11.9dB"},
-        // Polarity: Down and the caption of the state, on both twins.
-        {"rzbPhaseInA", Prop::Down, true},  {"rzbPhaseInA", Prop::Text, "Inverse"},
-        {"rzbPhaseBackupInA", Prop::Down, true}, {"rzbPhaseBackupInA", Prop::Text, "Inverse"},
-        {"rzbPhaseInB", Prop::Down, false}, {"rzbPhaseBackupInB", Prop::Text, "Normal"},
-        {"rzbPhaseOut2", Prop::Down, true}, {"rzbPhaseBackupOut2", Prop::Text, "Inverse"},
-        {"rzbPhaseOut3", Prop::Down, false}, {"rzbPhaseOut3", Prop::Text, "Normal"},
-        // Delays, shown in the model's unit (feet).
-        {"rzbUnit2", Prop::Down, true}, {"rzbUnit0", Prop::Down, false}, {"rzbUnit1", Prop::Down, false},
-        {"isDelayInA", Prop::Position, 9600},  {"cvdDelayInA", Prop::Text, "112.695ft"},
-        {"lbFftDelayTimeInA", Prop::Text, "112.695ft"},
-        {"isDelayInB", Prop::Position, 65280}, {"cvdDelayInB", Prop::Text, "766.329ft"},
-        {"cvdDelayInC", Prop::Text, "1.127ft"}, {"cvdDelayOut1", Prop::Text, "0.000ft"},
-        {"cvdDelayOut2", Prop::Text, "0.012ft"}, {"lbFftDelayTimeOut3", Prop::Text, "56.348ft"},
-        {"cvdDelayOut4", Prop::Text, "225.391ft"}, {"cvdDelayOut6", Prop::Text, "766.318ft"},
-        // Mutes on both twins.
-        {"rzbMuteInA", Prop::Down, false}, {"rzbMuteInB", Prop::Down, true}, {"rzbMuteBackupInB", Prop::Down, true},
-        {"rzbMuteOut1", Prop::Down, false}, {"rzbMuteOut2", Prop::Down, true}, {"rzbMuteBackupOut6", Prop::Down, true},
-        // Routing and mix levels.
-        {"rzbAMatrixOut1", Prop::Down, true},  {"rzbBMatrixOut1", Prop::Down, false},
-        {"rzbCMatrixOut1", Prop::Down, false}, {"rzbBMatrixOut2", Prop::Down, true},
-        {"rzbAMatrixOut4", Prop::Down, true},  {"rzbBMatrixOut4", Prop::Down, true},
-        {"rzbCMatrixOut4", Prop::Down, true},  {"rzbAMatrixOut5", Prop::Down, false},
-        {"rzbAMatrixOut6", Prop::Down, true},  {"rzbBMatrixOut6", Prop::Down, false},
-        {"rzbCMatrixOut6", Prop::Down, true},
-        {"udMixGainAOut1", Prop::Position, 0},    {"cvdAMatrixOut1", Prop::Text, "+0.0dB"},
-        {"udMixGainBOut1", Prop::Position, -200}, {"cvdBMatrixOut1", Prop::Text, "-20.0dB"},
-        {"udMixGainCOut1", Prop::Position, -280}, {"cvdCMatrixOut1", Prop::Text, "-60.0dB"},
-        {"cvdAMatrixOut2", Prop::Text, "-20.5dB"}, {"cvdBMatrixOut2", Prop::Text, "-0.3dB"},
-        {"cvdBMatrixOut3", Prop::Text, "-55.0dB"}, {"cvdAMatrixOut4", Prop::Text, "-59.5dB"},
-        {"cvdCMatrixOut5", Prop::Text, "-60.0dB"}, {"cvdBMatrixOut6", Prop::Text, "-7.9dB"},
-        // Compressors.
-        {"isCompThresholdOut1", Prop::Position, -180}, {"cvdCompThresholdOut1", Prop::Text, "-90.0dB"},
-        {"udCompRatioOut1", Prop::Position, 0},        {"cvdCompRatioOut1", Prop::Text, "1:1.0"},
-        {"cvdCompAttackOut1", Prop::Text, "  1ms"},    {"cvdCompReleaseOut1", Prop::Text, " 10ms"},
-        {"cvdCompKneeOut1", Prop::Text, "0dB"},
-        {"cvdCompThresholdOut2", Prop::Text, "+20.0dB"}, {"cvdCompRatioOut2", Prop::Text, "1:20"},
-        {"cvdCompAttackOut2", Prop::Text, "999ms"},      {"cvdCompReleaseOut2", Prop::Text, "3000ms"},
-        {"udCompKneeOut2", Prop::Position, 12},          {"cvdCompKneeOut2", Prop::Text, "12dB"},
-        {"udCompRatioOut3", Prop::Position, 15},         {"cvdCompRatioOut3", Prop::Text, "Limit"},
-        {"cvdCompThresholdOut3", Prop::Text, "+0.0dB"},  {"cvdCompRatioOut4", Prop::Text, "1:2.0"},
-        {"cvdCompAttackOut5", Prop::Text, " 11ms"},      {"cvdCompThresholdOut6", Prop::Text, "+10.0dB"},
-        {"cvdCompRatioOut6", Prop::Text, "1:8.0"},       {"cvdCompReleaseOut6", Prop::Text, "100ms"},
-        // Limiters.
-        {"isLimitThresholdOut1", Prop::Position, -180}, {"cvdLimitThresholdOut1", Prop::Text, "-90.0dB"},
-        {"cvdLimitAttackOut1", Prop::Text, "101ms"},     {"cvdLimitReleaseOut1", Prop::Text, " 10ms"},
-        {"udLimitKneeOut1", Prop::Position, 12},         {"cvdLimitKneeOut1", Prop::Text, "12dB"},
-        {"cvdLimitThresholdOut2", Prop::Text, "-70.0dB"}, {"cvdLimitKneeOut2", Prop::Text, "0dB"},
-        {"cvdLimitThresholdOut6", Prop::Text, "+19.5dB"}, {"cvdLimitAttackOut6", Prop::Text, "999ms"},
-        {"cvdLimitReleaseOut6", Prop::Text, "3000ms"},
-        // Charts: Out1's compressor and limiter, InA's gate.
-        {"lbCompName", Prop::Text, "Out 1  RMS Compressor"}, {"lbHeadCompOut", Prop::Text, "Out 1"},
-        {"lbLimitName", Prop::Text, "Out 1  Peak Limit"},    {"lbHeadLimitOut", Prop::Text, "Out 1"},
-        {"lbGateName", Prop::Text, "In A  Gate"},
-        // Band 1 selected on every page, its values in the band panel.
-        {"rzbEq1InA", Prop::Down, true},           {"rzbEq2InA", Prop::Down, false},
-        {"isEqFreqInA", Prop::Position, 10},       {"cvdEqFreqInA", Prop::Text, " 24.8Hz"},
-        {"isEqGainInA", Prop::Position, 0},        {"cvdEqGainInA", Prop::Text, "-12.0dB"},
-        {"isEqBwInA", Prop::Position, 0},          {"cvdEqBwInA", Prop::Text, "0.40"},
-        {"isEqFreqInA", Prop::Enabled, true},
-        {"rzbEq1Out6", Prop::Down, true},          {"isEqFreqOut6", Prop::Position, 10},
-        {"cvdEqGainOut6", Prop::Text, "-6.5dB"},   {"cvdEqBwOut6", Prop::Text, "0.94"},
-        {"isEqGainOut6", Prop::Enabled, true},
-    };
-    return table;
-}
 
 TEST_F(RefreshTest, EveryControlShowsANonFactoryModelAndNothingIsSent)
 {
@@ -386,8 +261,8 @@ TEST_F(RefreshTest, PresetNumbers)
 TEST_F(RefreshTest, TheRoutingDiagramDrawsTheModelsRouting)
 {
     // Only InB to Out3: one olive line from (0, 103) to (W, 83) at the design size.
-    for (int output = 3; output < 9; ++output) Image().SetWord(Image::BlockOf(output) + Image::Out::Routing, 0);
-    Image().SetWord(Image::BlockOf(5) + Image::Out::Routing, 0b010);
+    for (int output = 3; output < 9; ++output) Image().SetWord(ImageLayout::BlockOf(output) + ImageLayout::Out::Routing, 0);
+    Image().SetWord(ImageLayout::BlockOf(5) + ImageLayout::Out::Routing, 0b010);
     window->RefreshFromModel();
     C<BitmapButton>(QStringLiteral("rzbMenuMatrix"))->userClick();
     auto* diagram = C<QWidget>(QStringLiteral("pbMatrix"));
@@ -412,8 +287,8 @@ TEST_F(RefreshTest, TheRoutingDiagramDrawsTheModelsRouting)
 
 TEST_F(RefreshTest, TheDelayUnitButtonRewritesEveryDelay)
 {
-    Image().SetWord(Image::BlockOf(0) + Image::In::Delay, 9600);
-    Image().SetWord(Image::BlockOf(8) + Image::Out::Delay, 65280);
+    Image().SetWord(ImageLayout::BlockOf(0) + ImageLayout::In::Delay, 9600);
+    Image().SetWord(ImageLayout::BlockOf(8) + ImageLayout::Out::Delay, 65280);
     window->RefreshFromModel();
     window->sent.clear();
     auto* metres = C<BitmapButton>(QStringLiteral("rzbUnit1"));

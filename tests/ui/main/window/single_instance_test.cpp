@@ -3,7 +3,6 @@
 #include "WidgetTestApp.h"
 
 #include <QElapsedTimer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,38 +23,34 @@ TEST(SingleInstance, ALaterCopyAsksTheFirstToComeForward)
     EXPECT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 2000));
 }
 
-TEST(SingleInstance, ASecondEditorProcessEndsWithoutShowingAWindow)
+TEST(SingleInstance, ASecondProcessAsksTheFirstToComeForwardAndEnds)
 {
+    kt58::test::WidgetApp();  // the event loop that delivers the processes' output
     QTemporaryDir runtime;  // the local socket lives here, away from any real editor
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), runtime.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
     QProcess first;
     first.setProcessEnvironment(env);
-    first.start(QStringLiteral(KT58_EDITOR_BINARY), {});
+    first.start(QStringLiteral(KT58_SINGLE_INSTANCE_PROBE), {});
     ASSERT_TRUE(first.waitForStarted(5000));
-    // Wait until the first copy listens.
-    const QString key = kt58::SingleInstance::KeyFor(QStringLiteral("Brackwater Pro KT-58 DSP Processor Editor"));
-    qputenv("TMPDIR", runtime.path().toLocal8Bit());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QLocalSocket probe;
-        probe.connectToServer(key);
-        return probe.waitForConnected(100);
-    }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.readAllStandardOutput().contains("listening") || first.state() != QProcess::Running; }, 10000));
+    ASSERT_EQ(first.state(), QProcess::Running);
 
     QProcess second;
     second.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    second.start(QStringLiteral(KT58_EDITOR_BINARY), {});
+    second.start(QStringLiteral(KT58_SINGLE_INSTANCE_PROBE), {});
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(second.readAllStandardOutput().contains("listening"));  // it never took over
     EXPECT_LT(clock.elapsed(), 5000);
+    QByteArray said;
+    EXPECT_TRUE(QTest::qWaitFor([&] { said += first.readAllStandardOutput(); return said.contains("raised"); }, 5000));
     EXPECT_EQ(first.state(), QProcess::Running);
 
     first.kill();
     first.waitForFinished(5000);
-    qunsetenv("TMPDIR");
 }

@@ -26,9 +26,11 @@ TEST_F(MainWindowTest, StartsOnTheGainPageInEnglishWithTheConnectionTimerArmed)
     EXPECT_EQ(window->Find<QMenu>(QStringLiteral("File"))->title(), QStringLiteral("File"));
     EXPECT_EQ(window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenuLink"))->caption(), QStringLiteral("OffLine"));
     EXPECT_EQ(window->Find<kt58::Label>(QStringLiteral("lbShowIdNumber"))->text(), QStringLiteral("ID : 1"));
-    auto* connectTimer = window->Find<QTimer>(QStringLiteral("tmStartConnect"));
+    kt58::TfmMain fresh(kt58::test::TestMainOptions());
+    auto* connectTimer = fresh.Find<QTimer>(QStringLiteral("tmStartConnect"));
     ASSERT_NE(connectTimer, nullptr);
     EXPECT_TRUE(connectTimer->isActive());
+    kt58::test::StopStartConnect(fresh);
     EXPECT_EQ(connectTimer->interval(), 300);
     EXPECT_TRUE(connectTimer->isSingleShot());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Brackwater Pro KT-58 DSP Processor Editor V1.04"));

@@ -1,0 +1,256 @@
+// The main window against the simulator: the connection scan, the read that fills every
+// control, a hang-up, the factory reset and the goodbye at exit. Simulators listen on
+// 127.0.0.1 and on pseudo-terminals only.
+#include "MainWindowFixture.h"
+#include "RefreshFixture.h"
+
+#include "SimHost.h"
+#include "link/LinkTestSupport.h"
+#include "model/LUnitControl.h"
+#include "platform/BitmapButton.h"
+#include "platform/Label.h"
+#include "ui/dialogs/TfmExit.h"
+#include "ui/dialogs/TfmFactory.h"
+#include "ui/dialogs/TfmNetwork.h"
+#include "ui/dialogs/TfmProcess.h"
+#include "ui/main/DeviceSession.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using namespace kt58;
+using kt58::test::Shown;
+
+// Runs the event loop until the condition holds (checked every 5 ms); false after ms. Modal
+// windows that open meanwhile run their own loops, in which the check goes on.
+bool WaitUntil(const std::function<bool()>& condition, int ms = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms) return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// Does something once a window shows (a modal one among them), from inside its own loop.
+void WhenShown(QWidget& window, std::function<void()> action)
+{
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [poll, &window, action] {
+        if (!window.isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start(5);
+}
+
+std::vector<std::uint8_t> ReceivedCodes(sim::SimHost& sim)
+{
+    std::vector<std::uint8_t> codes;
+    for (const auto& e : sim.Device().Log())
+        if (e.kind == sim::SimLogEntry::Kind::Received && e.frame.size() >= 9) codes.push_back(e.frame[5]);
+    return codes;
+}
+
+std::vector<std::uint8_t> HandshakeCodes()
+{
+    std::vector<std::uint8_t> codes{0x10, 0x13, 0x2C, 0x22, 0x14};
+    codes.insert(codes.end(), 20, 0x29);
+    codes.insert(codes.end(), 22, 0x27);
+    codes.push_back(0x12);
+    return codes;
+}
+
+// After the handshake only the level poll (and the link's idle poll) may reach the device: the
+// refresh that filled the controls sent nothing.
+void ExpectOnlyHandshakeThenPolls(sim::SimHost& sim)
+{
+    const auto codes = ReceivedCodes(sim);
+    const auto handshake = HandshakeCodes();
+    ASSERT_GE(codes.size(), handshake.size());
+    EXPECT_EQ(std::vector<std::uint8_t>(codes.begin(), codes.begin() + std::ptrdiff_t(handshake.size())), handshake);
+    for (std::size_t i = handshake.size(); i < codes.size(); ++i)
+        EXPECT_TRUE(codes[i] == 0x40 || codes[i] == 0x12) << "code " << int(codes[i]) << " after the read";
+}
+
+sim::SimImage NonFactorySimImage(const LUnitControl& from)
+{
+    DeviceStateImage image = from.Image();
+    kt58::test::WriteNonFactoryState(image);
+    sim::SimImage simImage;
+    simImage.Bytes() = image.Raw();
+    return simImage;
+}
+
+bool ReadDone(TfmMain& window, sim::SimHost& sim)
+{
+    return window.Session().IsConnected() && sim.Device().CountReceived(0x12) > 0 &&
+           !window.ProgressDialog().isVisible() && !window.ConnectionDialog().isVisible();
+}
+
+struct WidgetAppReady {
+    WidgetAppReady() { kt58::test::WidgetApp(); }
+};
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    WidgetAppReady app;
+    kt58::test::Watchdog watchdog{std::chrono::seconds(120)};
+};
+
+}  // namespace
+
+TEST_F(ConnectionTest, TheScanPassesASilentAndAForeignCandidateAndReadsTheThird)
+{
+    sim::SimHost silent, foreign(2), good;
+    ASSERT_TRUE(silent.Ok() && foreign.Ok() && good.Ok());
+    sim::SimFaults quiet;
+    quiet.silence = true;
+    silent.Device().SetFaults(quiet);
+
+    MainOptions options;
+    options.tcpPort = silent.TcpPort();  // the network candidate answers nothing
+    options.serialPorts = [&] { return std::vector<std::string>{foreign.PtyPath().toStdString(), good.PtyPath().toStdString()}; };
+    options.scanTimings.netWatchdogMs = 1500;
+    options.scanTimings.comWatchdogMs = 4000;
+    TfmMain window(options);
+    good.Device().SetImage(NonFactorySimImage(window.Model()));
+    window.show();
+
+    ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }, 40000));
+    EXPECT_EQ(window.ConnectionDialog().Candidate(), 3);
+    EXPECT_GT(silent.Device().CountReceived(0x10), 0);
+    EXPECT_GT(foreign.Device().CountReceived(0x10), 0);
+    EXPECT_EQ(foreign.Device().CountReceived(0x13), 0);  // its foreign reply ended it at once
+    EXPECT_EQ(window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))->caption(), QStringLiteral("OnLine"));
+    EXPECT_EQ(window.Find<Label>(QStringLiteral("lbConInterface"))->text(), good.PtyPath());
+
+    // The model holds the device's state and every control shows it.
+    const sim::SimImage deviceImage = good.Device().Image();
+    const auto& device = deviceImage.Bytes();
+    const auto& model = window.Model().Image().Raw();
+    for (std::size_t i = 2; i < model.size(); ++i) ASSERT_EQ(model[i], device[i]) << "image byte " << i;
+    std::vector<Shown> table;
+    for (const Shown& s : kt58::test::NonFactoryTable())
+        if (s.name != QStringLiteral("lbPstNum") && window.FindComponent(s.name)) table.push_back(s);
+    kt58::test::ExpectShown(window, table);
+    EXPECT_EQ(window.Find<Label>(QStringLiteral("lbPstNum"))->text(), QStringLiteral("F00"));
+    ExpectOnlyHandshakeThenPolls(good);
+    EXPECT_FALSE(window.IsUpdating());
+}
+
+TEST_F(ConnectionTest, NoCandidateSaysNoDeviceFoundAtOnce)
+{
+    MainOptions options = kt58::test::TestMainOptions();
+    TfmMain window(options);
+    kt58::test::StopStartConnect(window);
+    window.SetDeviceIp(0);  // 0.0.0.0: no network candidate
+    window.show();
+    QString shown;
+    int candidates = -1;
+    QElapsedTimer clock;
+    WhenShown(window.ConnectionDialog(), [&] {
+        QTimer::singleShot(50, &window, [&] {
+            shown = window.ConnectionDialog().ScanText();
+            candidates = window.ConnectionDialog().CandidateCount();
+            window.ConnectionDialog().btnExitClick();  // work offline
+        });
+    });
+    clock.start();
+    window.rzbMenuLinkClick();
+    EXPECT_EQ(shown, window.Translate(QStringLiteral("SID_NO_DEVICE")));
+    EXPECT_EQ(candidates, 0);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_FALSE(window.Session().HasOpenLink());
+    EXPECT_TRUE(window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))->isEnabled());
+}
+
+TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
+{
+    sim::SimHost good;
+    ASSERT_TRUE(good.Ok());
+    MainOptions options;
+    options.tcpPort = good.TcpPort();
+    options.serialPorts = [&] { return std::vector<std::string>{good.PtyPath().toStdString()}; };
+    TfmMain window(options);
+    kt58::test::StopStartConnect(window);
+    window.SetDeviceIp(0);
+    window.show();
+    QTimer::singleShot(0, &window, [&] { window.rzbMenuLinkClick(); });
+    ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }));
+    EXPECT_EQ(window.ConnectionDialog().CandidateCount(), 1);
+    EXPECT_EQ(window.Find<Label>(QStringLiteral("lbConInterface"))->text(), good.PtyPath());
+}
+
+class OnlineWindowTest : public ConnectionTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.Ok());
+        MainOptions options = kt58::test::TestMainOptions();
+        options.tcpPort = sim.TcpPort();
+        window = std::make_unique<TfmMain>(options);
+        window->show();
+        ASSERT_TRUE(WaitUntil([&] { return ReadDone(*window, sim); }));
+        ASSERT_EQ(window->Find<Label>(QStringLiteral("lbConInterface"))->text(), QStringLiteral("NET"));
+    }
+
+    sim::SimHost sim;
+    std::unique_ptr<TfmMain> window;
+};
+
+TEST_F(OnlineWindowTest, AHangUpTakesTheWindowOfflineAndReopensTheConnectionDialog)
+{
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x40) > 0; }));  // polling runs
+    bool offlineWhenShown = false;
+    bool pollingStopped = false;
+    WhenShown(window->ConnectionDialog(), [&] {
+        offlineWhenShown = window->Find<BitmapButton>(QStringLiteral("rzbMenuLink"))->caption() == QStringLiteral("OffLine") &&
+                           window->Find<Label>(QStringLiteral("lbConInterface"))->text().isEmpty();
+        pollingStopped = !window->Session().findChild<QTimer*>(QStringLiteral("tmInLevelDet"))->isActive();
+        window->ConnectionDialog().btnExitClick();
+    });
+    sim.HangUp();
+    ASSERT_TRUE(WaitUntil([&] { return offlineWhenShown; }));
+    EXPECT_TRUE(pollingStopped);
+    EXPECT_FALSE(window->Session().IsOnline());
+    EXPECT_FALSE(window->Session().HasOpenLink());
+}
+
+TEST_F(OnlineWindowTest, FactoryResetFromTheMenuReadsTheDeviceAgain)
+{
+    const auto before = ReceivedCodes(sim).size();
+    WhenShown(window->FactoryDialog(), [&] { window->FactoryDialog().btnOKClick(); });
+    window->FactoryDefaultClick();
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto codes = ReceivedCodes(sim);
+        return std::count(codes.begin() + std::ptrdiff_t(before), codes.end(), 0x12) > 0 && !window->ProgressDialog().isVisible();
+    }));
+    auto codes = ReceivedCodes(sim);
+    codes.erase(codes.begin(), codes.begin() + std::ptrdiff_t(before));
+    codes.erase(std::remove(codes.begin(), codes.end(), 0x40), codes.end());
+    std::vector<std::uint8_t> expected{0x23, 0x22, 0x14};
+    expected.insert(expected.end(), 20, 0x29);
+    expected.insert(expected.end(), 22, 0x27);
+    expected.push_back(0x12);
+    ASSERT_GE(codes.size(), expected.size());
+    EXPECT_EQ(std::vector<std::uint8_t>(codes.begin(), codes.begin() + std::ptrdiff_t(expected.size())), expected);
+}
+
+TEST_F(OnlineWindowTest, ExitSaysGoodbyeToTheDevice)
+{
+    EXPECT_FALSE(window->close());
+    window->ExitDialog().btnOKClick();
+    ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
+    EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
+}
