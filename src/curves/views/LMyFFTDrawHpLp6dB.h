@@ -274,6 +274,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Pan and zoom: new axis limits, then the plot page and labels again.
+    void SetAxesAndRedraw(double xMin, double xMax, double yMin, double yMax);
     void SetProperties();
     void Initialize();
     void CleanUp();

@@ -79,6 +79,17 @@ void LMyFFTDrawHpLp6dB::MouseDown1(Qt::MouseButton button, TShiftState shift, in
     FDownY = y;
 }
 
+void LMyFFTDrawHpLp6dB::SetAxesAndRedraw(double xMin, double xMax, double yMin, double yMax)
+{
+    SetXYMinMax(xMin, xMax, yMin, yMax);
+    // With AutoRedraw the limits' setter has redrawn already.
+    if (!FAutoRedraw) {
+        DrawAllPlots();
+        DrawXAxisLabels();
+        DrawYAxisLabels();
+    }
+}
+
 void LMyFFTDrawHpLp6dB::MouseMove1(TShiftState shift, int x, int y)
 {
     emit mouseMove(shift, x, y);
@@ -103,24 +114,14 @@ void LMyFFTDrawHpLp6dB::MouseMove1(TShiftState shift, int x, int y)
             const double yMax = logY ? FYMax * std::pow(10.0, dY) : FYMax + dY;
             const double xMin = logX ? FXMin / std::pow(10.0, dX) : FXMin - dX;
             const double xMax = logX ? FXMax / std::pow(10.0, dX) : FXMax - dX;
-            SetXYMinMax(xMin, xMax, yMin, yMax);
-            if (!FAutoRedraw) {
-                DrawAllPlots();
-                DrawXAxisLabels();
-                DrawYAxisLabels();
-            }
+            SetAxesAndRedraw(xMin, xMax, yMin, yMax);
         }
         if (FAltDrag) {
             const double yMin = logY ? FYMin / std::pow(10.0, dY) : FYMin - dY;
             const double yMax = logY ? FYMax * std::pow(10.0, dY) : FYMax + dY;
             const double xMin = logX ? FXMin * std::pow(10.0, dX) : FXMin + dX;
             const double xMax = logX ? FXMax / std::pow(10.0, dX) : FXMax - dX;
-            SetXYMinMax(xMin, xMax, yMin, yMax);
-            if (!FAutoRedraw) {
-                DrawAllPlots();
-                DrawXAxisLabels();
-                DrawYAxisLabels();
-            }
+            SetAxesAndRedraw(xMin, xMax, yMin, yMax);
         }
         if (FCtrlDrag) {
             DrawRubberBand();

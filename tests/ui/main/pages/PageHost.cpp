@@ -1,5 +1,7 @@
 #include "PageHost.h"
 
+#include "WidgetTestApp.h"
+
 #include "ui/main/pages/PageBuilders.h"
 #include "ui/main/pages/PageGeometry.h"
 #include "ui/main/pages/PageStyle.h"
@@ -89,6 +91,20 @@ void PageHost::show(const QString& page)
         fftBox(other)->setVisible(other == page);
         paramBox(other)->setVisible(other == page);
     }
+}
+
+PageHost* PageSuite::host_ = nullptr;
+
+void PageSuite::SetUpTestSuite()
+{
+    WidgetApp();
+    host_ = new PageHost;
+}
+
+void PageSuite::TearDownTestSuite()
+{
+    delete host_;
+    host_ = nullptr;
 }
 
 }  // namespace kt58::test

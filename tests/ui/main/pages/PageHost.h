@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 namespace kt58::test {
 
 // The page area of the main window as the page builders see it: sixteen pairs of plain boxes
@@ -37,6 +39,14 @@ public:
 
 private:
     std::unique_ptr<QWidget> area_;
+};
+
+// A suite whose tests share one page host: building the sixteen pages takes a while.
+class PageSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    static PageHost* host_;
 };
 
 }  // namespace kt58::test

@@ -13,22 +13,7 @@ using kt58::test::Box;
 using kt58::test::ExpectedControl;
 using kt58::test::Kind;
 
-class PageControls : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        kt58::test::WidgetApp();
-        host_ = new kt58::test::PageHost;
-    }
-    static void TearDownTestSuite()
-    {
-        delete host_;
-        host_ = nullptr;
-    }
-    static kt58::test::PageHost* host_;
-};
-
-kt58::test::PageHost* PageControls::host_ = nullptr;
+using PageControls = kt58::test::PageSuite;
 
 // Handlers find controls by composed names, letter case ignored: each name must lead to one
 // control of the kind they cast it to, on the page they expect.

@@ -24,22 +24,7 @@ namespace {
 
 using kt58::test::ChannelSuffix;
 
-class PageState : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        kt58::test::WidgetApp();
-        host_ = new kt58::test::PageHost;
-    }
-    static void TearDownTestSuite()
-    {
-        delete host_;
-        host_ = nullptr;
-    }
-    static kt58::test::PageHost* host_;
-};
-
-kt58::test::PageHost* PageState::host_ = nullptr;
+using PageState = kt58::test::PageSuite;
 
 struct Tagged {
     QString name;
