@@ -2,9 +2,9 @@
 #include "ui/main/TfmMain.h"
 
 #include "model/PresetFile.h"
+#include "ui/dialogs/TfmInformation.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace kt58 {
 
@@ -12,7 +12,7 @@ QString TfmMain::ChooseSaveFile(const QString& caption, const QString& filter)
 {
     if (saveFileChooser) return saveFileChooser(caption, filter);
     QFileDialog dialog(this, caption);
-    dialog.setObjectName(QStringLiteral("sdSavePreset"));
+    dialog.setObjectName(filter.contains(QStringLiteral("unt")) ? QStringLiteral("sdSaveUnit") : QStringLiteral("sdSavePreset"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
@@ -26,8 +26,7 @@ void TfmMain::SavePresetFile()
     const QString chosen = ChooseSaveFile(Translate(QStringLiteral("SID_SAVE")), QStringLiteral("*.prs"));
     if (chosen.isEmpty()) return;
     QString error;
-    if (!PresetFile::Save(PresetFile::SavePath(chosen), *unitControl, &error))
-        QMessageBox::warning(this, windowTitle(), error);
+    if (!PresetFile::Save(PresetFile::SavePath(chosen), *unitControl, &error)) fmInformation->ShowMessage(error);
 }
 
 }  // namespace kt58

@@ -1,0 +1,93 @@
+#include "MainWindowFixture.h"
+
+#include "model/LUnitControl.h"
+#include "model/PresetFile.h"
+#include "platform/Label.h"
+#include "ui/dialogs/TfmInformation.h"
+#include "ui/main/DeviceSession.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using kt58::test::MainWindowTest;
+
+namespace {
+
+// Closes the information window once it shows and keeps what it said.
+void AnswerInformation(kt58::TfmMain& window, QString& said)
+{
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, &said, poll] {
+        if (!window.InformationDialog().isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        said = window.InformationDialog().Message();
+        window.InformationDialog().btnOKClick();
+    });
+    poll->start(5);
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, SaveWritesThePresetFileUnderTheSaveNameRule)
+{
+    QTemporaryDir dir;
+    window->saveFileChooser = [&](const QString&, const QString& filter) {
+        EXPECT_EQ(filter, QStringLiteral("*.prs"));
+        return dir.filePath(QStringLiteral("show.Prs"));
+    };
+    window->SaveClick();
+    QFile saved(dir.filePath(QStringLiteral("show.Prs.prs")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.size(), 1086);
+    EXPECT_TRUE(saved.readAll().startsWith("****KT58V010****Default Preset"));
+}
+
+TEST_F(MainWindowTest, OpeningOfflineLoadsTheModelAndShowsItWithoutStartingATransfer)
+{
+    QTemporaryDir dir;
+    window->SetUpdating(true);
+    window->Model().SetChannelName(3, {'M', 'a', 'i', 'n', 0, 0, 0, 0});
+    window->Model().SetGain(3, 300);
+    window->SetUpdating(false);
+    const QString path = dir.filePath(QStringLiteral("main.prs"));
+    ASSERT_TRUE(kt58::PresetFile::Save(path, window->Model(), nullptr));
+    window->Model().LoadDefaults();
+    window->RefreshFromModel();
+    ASSERT_EQ(window->Find<kt58::Label>(QStringLiteral("lbMatrixChNameOut1"))->text(), QStringLiteral("Out1"));
+
+    window->openFileChooser = [&](const QString&, const QString&) { return path; };
+    window->OpenClick();
+    EXPECT_EQ(window->Model().GetGain(3), 300);
+    EXPECT_EQ(window->Find<kt58::Label>(QStringLiteral("lbMatrixChNameOut1"))->text(), QStringLiteral("Main"));
+    EXPECT_EQ(window->Session().BulkKind(), 0);
+    EXPECT_FALSE(window->IsUpdating());
+}
+
+TEST_F(MainWindowTest, ARefusedPresetFileSaysSoAndChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("short.prs"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1085, 'x'));
+    file.close();
+    const auto before = window->Model().Image();
+    window->openFileChooser = [&](const QString&, const QString&) { return path; };
+    QString said;
+    AnswerInformation(*window, said);
+    window->OpenClick();
+    EXPECT_EQ(said, QStringLiteral("Open File Error !!"));
+    EXPECT_EQ(window->Model().Image(), before);
+}
+
+TEST_F(MainWindowTest, DownloadAndFactoryDefaultNeedAConnection)
+{
+    for (auto action : {&kt58::TfmMain::DownloadClick, &kt58::TfmMain::FactoryDefaultClick, &kt58::TfmMain::UploadClick}) {
+        QString said;
+        AnswerInformation(*window, said);
+        (window.get()->*action)();
+        EXPECT_EQ(said, QStringLiteral("You Must Connect First !!"));
+    }
+}
