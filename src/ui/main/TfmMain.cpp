@@ -61,7 +61,6 @@ void TfmMain::BuildFrame()
     scroll->setObjectName(QStringLiteral("FormScroll"));
     scroll->setWidgetResizable(false);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->installEventFilter(this);
     canvas = BuildMainFrame();
     scroll->setWidget(canvas);
     setCentralWidget(scroll);
@@ -219,11 +218,6 @@ void TfmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
-}
-
-bool TfmMain::eventFilter(QObject* watched, QEvent* event)
-{
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfmMain::ResizeForm(int width, int height)

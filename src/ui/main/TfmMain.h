@@ -216,7 +216,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The refresh from the model, split into its own files, works on these fields as a member
@@ -233,7 +232,6 @@ private:
     // A page switch makes an open serial link resend its next frame once.
     void ForceResendOnPageSwitch();
     void SelectLanguage(Translator::Language language);
-    void ResizeCanvas(int width, int height);
     QTimer* MakeTimer(const char* name, int intervalMs, bool singleShot);
 
     MainOptions options;
