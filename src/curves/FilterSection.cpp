@@ -343,7 +343,7 @@ void FilterSection::AssignResponse(const Response& values) { EditResponse() = va
 
 void FilterSection::Evaluate()
 {
-    // Numerator identical to the denominator (type 10, a shelf or peak of 0 dB): the Part's
+    // Numerator identical to the denominator (type 10, a shelf or peak of 0 dB): the section
     // arithmetic gives |A| / |B| = 1 and N = 0 at every point, so the response is exactly 0.
     const Coefficients& c = coeffs;
     if (c.b0 == 1 && c.b1 == c.a1 && c.b2 == c.a2) {

@@ -130,8 +130,8 @@ public:
     const std::array<double, FillCurveSize>& FillCurve() const { return FFillCurve; }
 
     // --- Mouse -------------------------------------------------------------------------------
-    // Each first raises the matching signal, then pans, zooms or rubber-bands as the Part of
-    // the class library's mouse handling would; hosts call them from their own mouse code.
+    // Each first raises the matching signal, then pans, zooms or rubber-bands as the control
+    // always has; hosts call them from their own mouse code.
     virtual void MouseDown1(Qt::MouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove1(TShiftState shift, int x, int y);
     virtual void MouseUp1(Qt::MouseButton button, TShiftState shift, int x, int y);
