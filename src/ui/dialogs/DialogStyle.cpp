@@ -1,5 +1,8 @@
 #include "ui/dialogs/DialogStyle.h"
 
+#include "platform/GroupBox.h"
+#include "platform/Image.h"
+
 #include <QDialog>
 #include <QFile>
 
@@ -23,5 +26,23 @@ QString DialogStyleSheet()
 }
 
 void ApplyDialogStyle(QDialog& dialog) { dialog.setStyleSheet(DialogStyleSheet()); }
+
+GroupBox* AddBanner(QDialog& dialog, QRect geometry)
+{
+    auto* banner = new GroupBox(&dialog);
+    banner->setObjectName(QStringLiteral("GroupBox1"));
+    banner->setProperty("styleRole", QStringLiteral("banner"));
+    banner->setGeometry(geometry);
+    return banner;
+}
+
+Image* AddBannerIcon(GroupBox& banner, QStyle::StandardPixmap icon, int left)
+{
+    auto* picture = new Image(&banner);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(left, 34, 36, 36);
+    picture->setPicture(banner.style()->standardIcon(icon).pixmap(36, 36));
+    return picture;
+}
 
 }  // namespace kt58

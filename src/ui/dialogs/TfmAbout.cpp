@@ -19,10 +19,7 @@ TfmAbout::TfmAbout(Translate translate_, QWidget* parent)
     auto* background = new Image(this);
     background->setObjectName(QStringLiteral("imBase"));
     background->setGeometry(rect());
-    auto* group = new GroupBox(this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setProperty("styleRole", QStringLiteral("banner"));
-    group->setGeometry(10, 10, 340, 110);
+    GroupBox* group = AddBanner(*this, {10, 10, 340, 110});
 
     const std::string_view versionText = SharedDefinitions::VersionText;
     productName = new Label(QStringLiteral("Product Name : KT-58 DSP Processor Editor"), group);

@@ -16,14 +16,8 @@ TfmExit::TfmExit(Translate translate_, QWidget* parent)
     setObjectName(QStringLiteral("fmExit"));
     ApplyDialogStyle(*this);
     setFixedSize(265, 174);
-    auto* group = new GroupBox(this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setProperty("styleRole", QStringLiteral("banner"));
-    group->setGeometry(10, 10, 245, 104);
-    auto* picture = new Image(group);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(12, 34, 36, 36);
-    picture->setPicture(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(36, 36));
+    GroupBox* group = AddBanner(*this, {10, 10, 245, 104});
+    AddBannerIcon(*group, QStyle::SP_MessageBoxQuestion, 12);
     lbExit = new Label(QString(), group);
     lbExit->setObjectName(QStringLiteral("lbExit"));
     lbExit->setProperty("styleRole", QStringLiteral("message"));

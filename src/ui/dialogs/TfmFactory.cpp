@@ -19,14 +19,8 @@ TfmFactory::TfmFactory(Translate translate_, QWidget* parent)
     auto* background = new Image(this);
     background->setObjectName(QStringLiteral("imBase"));
     background->setGeometry(rect());
-    auto* group = new GroupBox(this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setProperty("styleRole", QStringLiteral("banner"));
-    group->setGeometry(10, 10, 341, 104);
-    auto* picture = new Image(group);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(14, 34, 36, 36);
-    picture->setPicture(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(36, 36));
+    GroupBox* group = AddBanner(*this, {10, 10, 341, 104});
+    AddBannerIcon(*group, QStyle::SP_MessageBoxWarning);
     lbMessage = new Label(QString(), group);
     lbMessage->setObjectName(QStringLiteral("lbMessage"));
     lbMessage->setProperty("styleRole", QStringLiteral("message"));

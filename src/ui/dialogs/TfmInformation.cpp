@@ -16,14 +16,8 @@ TfmInformation::TfmInformation(Translate translate_, QWidget* parent)
     setObjectName(QStringLiteral("fmInformation"));
     ApplyDialogStyle(*this);
     setFixedSize(340, 174);
-    auto* group = new GroupBox(this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setProperty("styleRole", QStringLiteral("banner"));
-    group->setGeometry(10, 10, 320, 104);
-    auto* picture = new Image(group);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(14, 34, 36, 36);
-    picture->setPicture(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(36, 36));
+    GroupBox* group = AddBanner(*this, {10, 10, 320, 104});
+    AddBannerIcon(*group, QStyle::SP_MessageBoxInformation);
     lbMessage = new Label(QString(), group);
     lbMessage->setObjectName(QStringLiteral("lbMessage"));
     lbMessage->setProperty("styleRole", QStringLiteral("message"));
