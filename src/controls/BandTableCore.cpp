@@ -57,7 +57,7 @@ BandTableCore::BandTableCore(BandTableStyle style, QWidget* parent)
 {
     setTitle(QString());
     QFont tableFont = font();
-    tableFont.setPixelSize(13);
+    tableFont.setPixelSize(style_.fontPixelSize);
     setFont(tableFont);
     resize(style_.width, style_.height);
 

@@ -22,6 +22,8 @@ struct BandTableStyle {
     int rowCount = 50;
     int width = 490;  // size at construction
     int height = 420;
+    // 13 pixels is the channel pages' font; a table on no window takes the 8-point default.
+    int fontPixelSize = 11;
     QStringList typeNames;    // built-in names, index = band type
     int initialType = 0;      // the type every row starts with
     QStringList titles;       // column titles, left to right

@@ -53,8 +53,9 @@ BandTableStyle PeqStyle()
 
 TMyPEQ::TMyPEQ(QWidget* parent) : BandTableCore(PeqStyle(), parent)
 {
+    // The spin buttons sit inside their fields; the text keeps clear of them.
     for (int i = 0; i < RowCount; ++i)
-        for (UpDown* spin : RowAt(i).spin) spin->raise();
+        for (ValueEdit* edit : RowAt(i).edit) edit->setTextMargins(0, 0, SpinWidth + SpinInset, 0);
     LayOut(true);
 }
 

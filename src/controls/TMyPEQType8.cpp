@@ -8,6 +8,7 @@ BandTableStyle Type8Style()
 {
     BandTableStyle style;
     style.rowCount = TMyPEQType8::RowCount;
+    style.fontPixelSize = 13;
     // Shown until the owner installs the names of its language.
     style.typeNames = {" Peak       ", " Low Shelf  ", " High Shelf ", " LPF -6dB   ", " LPF -12dB  ",
                        " HPF -6dB   ", " HPF -12dB  ", " Allpass 1  ", " Allpass 2  "};
