@@ -6,6 +6,7 @@
 #include "platform/UpDown.h"
 #include "platform/ValueEdit.h"
 
+#include "TableChildren.h"
 #include "WidgetTestApp.h"
 
 #include <QLineEdit>
@@ -45,15 +46,9 @@ protected:
     template <typename T>
     T* Child(const char* stem, int row) const
     {
-        auto* child = table->findChild<T*>(QString::fromLatin1(stem) + QString::number(row));
-        EXPECT_NE(child, nullptr) << stem << row;
-        return child;
+        return test::Child<T>(table, stem, row);
     }
-    ValueEdit* Edit(BandField field, int row) const
-    {
-        static constexpr const char* stems[]{"FreqEdit", "QEdit", "GainEdit"};
-        return Child<ValueEdit>(stems[int(field)], row);
-    }
+    ValueEdit* Edit(BandField field, int row) const { return FieldEdit(table, field, row); }
     DropDownList* TypeList(int row) const { return Child<DropDownList>("TypeList", row); }
     ColourButton* BypassButton(int row) const { return Child<ColourButton>("BypassButton", row); }
     QColor TextColour(int row) const { return Edit(BandField::Q, row)->palette().color(QPalette::Text); }

@@ -83,6 +83,51 @@ TEST(BandEntry, SnappingAndRoundingOffTheGrid)
     }
 }
 
+TEST(BandEntry, ThreeWaysToRoundASettersFrequency)
+{
+    // Two decimals, three significant digits (halves away from zero), fifteen significant
+    // digits; a first decimal of 6 to 9 then moves one position away from 1 kHz.
+    struct Case {
+        double steps;
+        int twoDecimals, threeDigits, fifteenDigits;
+    };
+    for (const Case c : std::vector<Case>{{12.66, 13, 13, 13},
+                                          {12.56, 12, 13, 12},
+                                          {-12.56, -12, -13, -12},
+                                          {125.51, 125, 126, 125},
+                                          {-125.4, -125, -125, -125},
+                                          {9.596, 10, 10, 9},
+                                          {-9.596, -10, -10, -9},
+                                          {0.55, 0, 0, 0},
+                                          {99.96, 100, 100, 100}}) {
+        const double hz = 1000 * std::pow(2.0, c.steps / 30);
+        EXPECT_EQ(SnapFrequencyPosition(hz, FrequencySnap::TwoDecimals), c.twoDecimals) << c.steps;
+        EXPECT_EQ(SnapFrequencyPosition(hz, FrequencySnap::ThreeSignificant), c.threeDigits) << c.steps;
+        EXPECT_EQ(SnapFrequencyPosition(hz, FrequencySnap::FifteenSignificant), c.fifteenDigits) << c.steps;
+    }
+    for (const auto snap : {FrequencySnap::ThreeSignificant, FrequencySnap::FifteenSignificant}) {
+        EXPECT_EQ(SnapFrequencyPosition(0, snap), -170);
+        for (int i = 0; i <= 300; ++i)
+            EXPECT_EQ(SnapFrequencyPosition(float(IndexToFreq(i)), snap), i - 170) << "index " << i << " via float";
+    }
+}
+
+TEST(BandEntry, ShortestGainForm)
+{
+    EXPECT_EQ(GainText(0, GainForm::Shortest), "0dB");
+    EXPECT_EQ(GainText(-3 / 10.0, GainForm::Shortest), "-0.3dB");
+    EXPECT_EQ(GainText(-3, GainForm::Shortest), "-3dB");
+    EXPECT_EQ(GainText(11.5, GainForm::Shortest), "11.5dB");
+    EXPECT_EQ(GainText(-12, GainForm::OneDecimal), "-12.0dB");
+    // Every 0.1 dB and 0.5 dB step reads back to itself from its short form.
+    const BandRules tenths{.gainForm = GainForm::Shortest};
+    const BandRules halves{.gainStepsPerDb = 2, .gainForm = GainForm::Shortest};
+    for (int p = -120; p <= 120; ++p)
+        EXPECT_EQ(ReadBandEntry(BandField::Gain, BandFieldText(BandField::Gain, p, tenths), 5, tenths).position, p);
+    for (int p = -24; p <= 24; ++p)
+        EXPECT_EQ(ReadBandEntry(BandField::Gain, BandFieldText(BandField::Gain, p, halves), 5, halves).position, p);
+}
+
 TEST(BandEntry, TypedTextRules)
 {
     struct Case {

@@ -1,4 +1,5 @@
 #include "BandTableFixture.h"
+#include "TypedEntry.h"
 
 #include "common/ValueScales.h"
 
@@ -10,13 +11,7 @@ namespace {
 using kt58::BandField;
 using kt58::ValueEdit;
 using kt58::test::BandTableTest;
-
-enum class Trigger { Return, KeypadEnter, FocusOut };
-
-const char* Name(Trigger t)
-{
-    return t == Trigger::Return ? "Return" : t == Trigger::KeypadEnter ? "keypad Enter" : "focus out";
-}
+using kt58::test::Trigger;
 
 class BandTableEntryTest : public BandTableTest {
 protected:
@@ -29,27 +24,8 @@ protected:
         changes->clear();
     }
 
-    void Type(ValueEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80)
-                QTest::keyClick(edit, c.toLatin1());
-            else  // no key code for it: the character alone, as an input method delivers it
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-
-    void Commit(ValueEdit* edit, Trigger trigger)
-    {
-        switch (trigger) {
-        case Trigger::Return: QTest::keyClick(edit, Qt::Key_Return); break;
-        case Trigger::KeypadEnter: QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier); break;
-        case Trigger::FocusOut: outside->setFocus(); break;
-        }
-    }
+    void Type(ValueEdit* edit, const QString& text) { kt58::test::Type(edit, text); }
+    void Commit(ValueEdit* edit, Trigger trigger) { kt58::test::Commit(edit, trigger, outside); }
 };
 
 TEST_F(BandTableEntryTest, TypedEntryTable)
@@ -93,7 +69,7 @@ TEST_F(BandTableEntryTest, TypedEntryTable)
         {BandField::Gain, QString::fromUtf8("\xef\xbc\x95"), Return, -25, "-2.5dB", true},  // full-width 5
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString() + " then " + Name(c.trigger));
+        SCOPED_TRACE(c.typed.toStdString() + " then " + kt58::test::Name(c.trigger));
         StartFrom();
         ValueEdit* edit = Edit(c.field, 2);
         Type(edit, c.typed);
