@@ -7,8 +7,8 @@
 #include "link/LNetProc.h"
 #include "model/LUnitControl.h"
 #include "model/ModelHost.h"
-#include "ui/main/DeviceSession.h"
-#include "ui/main/SessionScreen.h"
+#include "session/DeviceSession.h"
+#include "session/SessionScreen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "ui/main/MainHosts.h"
 
 #include "ui/dialogs/TfmInformation.h"
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 #include "ui/main/TfmMain.h"
 
 namespace kt58 {

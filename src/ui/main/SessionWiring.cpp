@@ -22,7 +22,7 @@
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
 #include "ui/dialogs/TfmProcess.h"
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 #include "ui/main/MainHosts.h"
 
 #include <QAction>

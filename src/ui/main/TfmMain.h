@@ -2,7 +2,7 @@
 
 #include "model/ModelHost.h"
 #include "ui/main/MainOptions.h"
-#include "ui/main/SessionScreen.h"
+#include "session/SessionScreen.h"
 #include "ui/main/Translator.h"
 
 #include <QHash>

@@ -13,7 +13,7 @@
 #include "ui/dialogs/TfmFactory.h"
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmProcess.h"
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

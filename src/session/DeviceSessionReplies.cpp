@@ -1,9 +1,9 @@
 // The reply dispatcher, the acknowledge state machine and the connect handshake.
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include "link/LinkProc.h"
 #include "model/LUnitControl.h"
-#include "ui/main/SessionScreen.h"
+#include "session/SessionScreen.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 // Stored presets, the whole-unit upload and download, the preset-file send and the panel
 // password.
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include "model/LUnitControl.h"
-#include "ui/main/SessionScreen.h"
+#include "session/SessionScreen.h"
 
 namespace kt58 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/SessionScreen.h"
+#include "session/SessionScreen.h"
 
 #include <QStringList>
 

@@ -5,9 +5,9 @@
 #include "link/LinkRouter.h"
 #include "model/PresetFile.h"
 #include "model/UnitFile.h"
-#include "ui/main/LinkOpener.h"
-#include "ui/main/PendingStep.h"
-#include "ui/main/UnitDownloadBuffer.h"
+#include "session/LinkOpener.h"
+#include "session/PendingStep.h"
+#include "session/UnitDownloadBuffer.h"
 
 #include <QObject>
 #include <QString>

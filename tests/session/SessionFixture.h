@@ -6,7 +6,7 @@
 #include "link/LinkTestSupport.h"
 #include "model/LUnitControl.h"
 #include "model/ModelHost.h"
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include <gtest/gtest.h>
 

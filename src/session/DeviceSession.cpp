@@ -1,8 +1,8 @@
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include "link/LinkProc.h"
 #include "model/LUnitControl.h"
-#include "ui/main/SessionScreen.h"
+#include "session/SessionScreen.h"
 
 #include <algorithm>
 
