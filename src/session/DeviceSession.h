@@ -80,7 +80,6 @@ public:
 
     // ---- link life cycle (the connection scan's steps, ScanLinks) ----
     void SetComPortName(const QString& name) override;
-    const QString& ComPortName() const { return opener->Settings().serialPortName; }
     void SetAutoIp(bool automatic) { autoIp = automatic; }
     bool HasDeviceIp() const override { return opener->HasDeviceAddress(); }
     bool HasHidDevice() const override { return opener->HasHidDevice(); }
@@ -120,20 +119,14 @@ public:
     void SubmitPanelPassword(const PasswordBytes& password);
     void CancelPanelPassword();
 
-    // ---- re-reading the device and level polling ----
+    // ---- re-reading the device ----
     // The next acknowledge re-reads the whole device (channel copy, link change).
     void ExpectResync();
-    void StartLevelPoll();  // only while online
-    void StopLevelPoll();
 
     // ---- state, for the main form and tests ----
     PendingStep GetPendingStep() const { return pendingStep; }
     int BulkKind() const { return bulkKind; }
     int CurrentPreset() const { return currentPreset; }
-    int UploadCursor() const { return uploadCursor; }
-    int DownloadCursor() const { return downloadCursor; }
-    int ProgressPosition() const { return progressPosition; }
-    int ProgressMaximum() const { return progressMaximum; }
 
 private:
     // The one reply a bulk or handshake request waits for; index -1 for replies without one.
@@ -149,6 +142,7 @@ private:
     void OnLinkTrace(const std::string& line) override;
     void OnLinkError(const std::string& text) override;
 
+    const QString& ComPortName() const { return opener->Settings().serialPortName; }
     void Connect(LinkKind kind);
     void CloseLink();
     void ReportLinkBroken();
@@ -188,6 +182,9 @@ private:
     void DownloadNextPreset();
     void SendDownloadBlock(int slot, int block, std::uint8_t preset);
     void FinishDownload();
+
+    void StartLevelPoll();  // only while online
+    void StopLevelPoll();
 
     void BeginProgress(const QString& key, int maximum);
     void SetProgress(int position);
