@@ -62,7 +62,7 @@ public:
     bool SetDeviceId(int id);
     int GetDeviceId() const { return router.GetDeviceId(); }
     void SetTraceEnabled(bool enabled) { router.SetTraceEnabled(enabled); }
-    // An open serial link writes its next frame twice (after a page switch).
+    // An open serial link resends its next frame once (after a page switch).
     void ForceSerialResend();
 
     // ---- link state ----

@@ -5,37 +5,23 @@
 #include "link/LinkTestSupport.h"
 #include "session/ConnectionScan.h"
 #include "session/DeviceSession.h"
+#include "session/WaitUntil.h"
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmProcess.h"
 #include "ui/main/TfmMain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
 using namespace kt58;
-
-bool WaitUntil(const std::function<bool()>& condition, int ms = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms) return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
+using kt58::test::WaitUntil;
 
 TEST(WindowLifetime, DestroyedWithALinkOpenAndTheProgressWindowShownItLeavesNothingBehind)
 {
@@ -52,7 +38,7 @@ TEST(WindowLifetime, DestroyedWithALinkOpenAndTheProgressWindowShownItLeavesNoth
     ASSERT_TRUE(WaitUntil([&] {
         return window->Session().IsConnected() && sim.Device().CountReceived(0x40) > 0 &&
                !window->ConnectionDialog().isVisible();
-    }));
+    }, 20000));
 
     QPointer<TfmProcess> progress = &window->ProgressDialog();
     QPointer<TfmNetwork> connectionDialog = &window->ConnectionDialog();
