@@ -7,8 +7,9 @@
 #include "link/LNetProc.h"
 #include "model/LUnitControl.h"
 #include "model/ModelHost.h"
-#include "ui/main/DeviceSession.h"
-#include "ui/main/SessionScreen.h"
+#include "session/DeviceSession.h"
+#include "session/ScanListener.h"
+#include "session/SessionScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,24 +70,30 @@ public:
     void SetMainFormEnabled(bool) override {}
     void OnLevelReply(const BSTM&) override {}
     void ClearLevelMeters() override {}
+    void PromptSaveUnitFile() override {}
+
+    QEventLoop* loop = nullptr;
+    bool done = false;
+    bool failed = false;
+};
+
+// No dialog: the scan only notes when the identification arrived.
+class BenchScan : public ScanListener {
+public:
     void ConnectResult(int value) override
     {
         connected = value == 1;
         if (clock != nullptr) identifiedNs = clock->nsecsElapsed();
     }
-    void ConnectionLinkBroken() override { connected = false; }
-    bool IsConnectionConnected() const override { return connected; }
-    bool IsConnectionDialogVisible() const override { return false; }
-    void ShowConnectionDialog() override {}
-    void HideConnectionDialog() override {}
+    void LinkBroken() override { connected = false; }
+    bool IsConnected() const override { return connected; }
+    bool IsShown() const override { return false; }
+    void Show() override {}
+    void Hide() override {}
     void ResetScanBar() override {}
-    void PromptSaveUnitFile() override {}
 
-    QEventLoop* loop = nullptr;
     const QElapsedTimer* clock = nullptr;
     qint64 identifiedNs = 0;  // the identification reply, two round trips after opening
-    bool done = false;
-    bool failed = false;
     bool connected = false;
 };
 
@@ -113,13 +120,14 @@ void BM_ConnectHandshake(benchmark::State& state)
     double openSeconds = 0;  // open, connect and identification
     for (auto _ : state) {
         BenchScreen screen;
+        BenchScan scan;
         BenchHost host;
         LUnitControl model(host);
         LinkSettings settings;
         settings.deviceAddress = QStringLiteral("127.0.0.1");
         settings.tcpPort = sim.TcpPort();
         settings.serialPortName = sim.PtyPath();
-        DeviceSession session(model, screen, std::make_unique<LinkOpener>(settings));
+        DeviceSession session(model, screen, scan, std::make_unique<LinkOpener>(settings));
         host.session = &session;
         QEventLoop loop;
         screen.loop = &loop;
@@ -127,7 +135,7 @@ void BM_ConnectHandshake(benchmark::State& state)
         const int before = sim.Device().CountReceived();
 
         QElapsedTimer clock;
-        screen.clock = &clock;
+        scan.clock = &clock;
         clock.start();
         if (medium == Tcp) session.ConnectNet();
         else session.ConnectCom();
@@ -139,7 +147,7 @@ void BM_ConnectHandshake(benchmark::State& state)
         }
         state.SetIterationTime(seconds);
         totalSeconds += seconds;
-        openSeconds += double(screen.identifiedNs) * 1e-9;
+        openSeconds += double(scan.identifiedNs) * 1e-9;
         roundTrips = sim.Device().CountReceived() - before;
         screen.loop = nullptr;
     }

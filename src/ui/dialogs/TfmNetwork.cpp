@@ -4,20 +4,18 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ProgressBar.h"
+#include "session/ConnectionScan.h"
 #include "ui/dialogs/DialogStyle.h"
-#include "ui/dialogs/ScanHost.h"
 
 #include <QComboBox>
-#include <QTimer>
-
-#include <algorithm>
+#include <QHideEvent>
+#include <QShowEvent>
 
 namespace kt58 {
 
-TfmNetwork::TfmNetwork(ScanHost& host_, Translate translate_, QWidget* parent, SerialPortSource serialPorts,
-                       ScanTimings timings_)
+TfmNetwork::TfmNetwork(ConnectionScan& scan_, Translate translate_, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      host(host_), translate(std::move(translate_)), serialPortSource(std::move(serialPorts)), timings(timings_)
+      scan(scan_), translate(std::move(translate_))
 {
     setObjectName(QStringLiteral("fmNetwork"));
     ApplyDialogStyle(*this);
@@ -27,7 +25,7 @@ TfmNetwork::TfmNetwork(ScanHost& host_, Translate translate_, QWidget* parent, S
     imBase->setObjectName(QStringLiteral("imBase"));
     imBase->setGeometry(rect());
 
-    lblScan = new Label(QStringLiteral("No Device found."), this);
+    lblScan = new Label(QString(), this);
     lblScan->setObjectName(QStringLiteral("lblScan"));
     lblScan->setProperty("styleRole", QStringLiteral("scanStatus"));
     lblScan->setGeometry(20, 22, 340, 26);
@@ -35,7 +33,6 @@ TfmNetwork::TfmNetwork(ScanHost& host_, Translate translate_, QWidget* parent, S
     pbScan = new ProgressBar(this);
     pbScan->setObjectName(QStringLiteral("pbScan"));
     pbScan->setGeometry(20, 58, 340, 18);
-    pbScan->setMaximum(1);
 
     lblDeviceID = new Label(QString(), this);
     lblDeviceID->setObjectName(QStringLiteral("lblDeviceID"));
@@ -60,28 +57,13 @@ TfmNetwork::TfmNetwork(ScanHost& host_, Translate translate_, QWidget* parent, S
     connect(btnId, &BitmapButton::clicked, this, &TfmNetwork::btnIdClick);
     connect(btnExit, &BitmapButton::clicked, this, &TfmNetwork::btnExitClick);
 
-    tmConnect = MakeTimer("tmConnect", timings.stepMs);
-    tmLinkBroken = MakeTimer("tmLinkBroken", timings.stepMs);
-    tmWatchDog = MakeTimer("tmWatchDog", timings.comWatchdogMs);
-    tmRunUsbConnect = MakeTimer("tmRunUsbConnect", timings.stepMs);
-    tmRunNetConnect = MakeTimer("tmRunNetConnect", timings.stepMs);
-    tmRunComConnect = MakeTimer("tmRunComConnect", timings.stepMs);
-    connect(tmConnect, &QTimer::timeout, this, &TfmNetwork::tmConnectTimer);
-    connect(tmLinkBroken, &QTimer::timeout, this, &TfmNetwork::tmLinkBrokenTimer);
-    connect(tmWatchDog, &QTimer::timeout, this, &TfmNetwork::tmWatchDogTimer);
-    connect(tmRunUsbConnect, &QTimer::timeout, this, &TfmNetwork::tmRunUsbConnectTimer);
-    connect(tmRunNetConnect, &QTimer::timeout, this, &TfmNetwork::tmRunNetConnectTimer);
-    connect(tmRunComConnect, &QTimer::timeout, this, &TfmNetwork::tmRunComConnectTimer);
-}
-
-QTimer* TfmNetwork::MakeTimer(const char* name, int intervalMs)
-{
-    // One-shot: a timer is stopped before its handler runs, as every handler's first step.
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(intervalMs);
-    timer->setSingleShot(true);
-    return timer;
+    connect(&scan, &ConnectionScan::stateChanged, this, &TfmNetwork::Render);
+    connect(&scan, &ConnectionScan::closeRequested, this, [this] { done(QDialog::Accepted); });
+    connect(&scan, &ConnectionScan::showRequested, this, [this] {
+        if (!isVisible()) exec();
+    });
+    connect(&scan, &ConnectionScan::hideRequested, this, &QWidget::hide);
+    Render();
 }
 
 void TfmNetwork::showEvent(QShowEvent* event)
@@ -91,174 +73,59 @@ void TfmNetwork::showEvent(QShowEvent* event)
     btnId->setCaption(translate(QStringLiteral("SID_SET")));
     btnExit->setCaption(translate(QStringLiteral("SID_DEMO")));
     QDialog::showEvent(event);
+    // A window manager's restore is not a show by the program.
+    if (!event->spontaneous()) scan.SetShown(true);
 }
 
-void TfmNetwork::btnOKClick()
+void TfmNetwork::hideEvent(QHideEvent* event)
 {
-    host.PrepareNetworkLink();
-    StartScan();
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) scan.SetShown(false);
 }
 
-void TfmNetwork::btnIdClick() { host.OpenNetworkSetup(); }
+void TfmNetwork::btnOKClick() { scan.Rescan(); }
+
+void TfmNetwork::btnIdClick() { emit setupRequested(); }
 
 void TfmNetwork::btnExitClick()
 {
-    host.EnableLinkControls();
+    emit offlineChosen();
     done(QDialog::Rejected);
 }
 
-void TfmNetwork::StartScan()
+QString TfmNetwork::StatusText() const
 {
-    // A verdict left over from an earlier link must not end this scan at its first watchdog.
-    connected = 0;
-    extraCandidates = 0;
-    EnableButtons(false);
-    ScanDevices();
-}
-
-void TfmNetwork::ListSerialPorts()
-{
-    ports.clear();
-    for (const std::string& name : kt58::ListSerialPorts(serialPortSource)) ports.append(QString::fromStdString(name));
-    cbCOM->clear();
-    cbCOM->addItems(ports);
-    if (!ports.isEmpty()) cbCOM->setCurrentIndex(0);
-}
-
-void TfmNetwork::ScanDevices()
-{
-    ListSerialPorts();
-    const bool usb = host.HasHidDevice();
-    const bool net = !usb && host.HasDeviceIp();
-    if (usb || net) extraCandidates = 1;
-    pbScan->setMaximum(std::max(CandidateCount(), 1));
-    if (usb) {
-        StartCandidate(Kind::Usb, 1);
-    } else if (net) {
-        StartCandidate(Kind::Net, 1);
-    } else if (!ports.isEmpty()) {
-        StartCandidate(Kind::Com, 1);
-    } else {
-        // Nothing to try: say so at once; the move-on step then offers the buttons.
-        candidate = 0;
-        tmWatchDog->stop();
-        ShowNoDevice();
-        tmConnect->start(timings.stepMs);
+    switch (scan.GetStatus()) {
+    case ConnectionScan::Status::Initial: return QStringLiteral("No Device found.");
+    case ConnectionScan::Status::ScanUsb: return translate(QStringLiteral("SID_SCAN_USB"));
+    case ConnectionScan::Status::ScanNet: return translate(QStringLiteral("SID_SCAN_NET"));
+    case ConnectionScan::Status::ScanCom:
+        return translate(QStringLiteral("SID_SCAN")) + QLatin1Char(' ') + scan.PortName() + QStringLiteral(" ......");
+    case ConnectionScan::Status::NoDevice: return translate(QStringLiteral("SID_NO_DEVICE"));
+    case ConnectionScan::Status::LinkBroken: return translate(QStringLiteral("SID_LINK_BROKEN"));
     }
+    return {};
 }
 
-void TfmNetwork::StartCandidate(Kind kind, int number)
+void TfmNetwork::Render()
 {
-    candidate = number;
-    pbScan->setPosition(candidate);
-    lblDeviceID->setText(QStringLiteral("%1/%2").arg(candidate).arg(CandidateCount()));
-    switch (kind) {
-    case Kind::Usb:
-        lblScan->setText(translate(QStringLiteral("SID_SCAN_USB")));
-        tmWatchDog->start(timings.usbWatchdogMs);
-        tmRunUsbConnect->start(timings.stepMs);
-        break;
-    case Kind::Net:
-        lblScan->setText(translate(QStringLiteral("SID_SCAN_NET")));
-        tmWatchDog->start(timings.netWatchdogMs);
-        tmRunNetConnect->start(timings.stepMs);
-        break;
-    case Kind::Com: {
-        const QString& port = ports.at(candidate - extraCandidates - 1);
-        lblScan->setText(translate(QStringLiteral("SID_SCAN")) + QLatin1Char(' ') + port + QStringLiteral(" ......"));
-        host.SetComPortName(port);
-        tmWatchDog->start(timings.comWatchdogMs);
-        tmRunComConnect->start(timings.stepMs);
-        break;
+    lblScan->setText(StatusText());
+    lblDeviceID->setText(scan.CandidateText());
+    pbScan->setMaximum(scan.BarMaximum());
+    pbScan->setPosition(scan.BarPosition());
+    QStringList listed;
+    for (int i = 0; i < cbCOM->count(); ++i) listed << cbCOM->itemText(i);
+    if (listed != scan.SerialPorts()) {
+        cbCOM->clear();
+        cbCOM->addItems(scan.SerialPorts());
+        if (cbCOM->count() > 0) cbCOM->setCurrentIndex(0);
     }
-    }
+    for (BitmapButton* button : {btnOK, btnId, btnExit}) button->setEnabled(scan.ButtonsEnabled());
 }
 
-void TfmNetwork::ShowNoDevice()
-{
-    pbScan->setPosition(pbScan->maximum());
-    lblScan->setText(translate(QStringLiteral("SID_NO_DEVICE")));
-    lblDeviceID->setText(QString());
-}
-
-void TfmNetwork::EnableButtons(bool on)
-{
-    for (BitmapButton* button : {btnOK, btnId, btnExit}) button->setEnabled(on);
-}
-
-bool TfmNetwork::ButtonsEnabled() const { return btnOK->isEnabled() && btnId->isEnabled() && btnExit->isEnabled(); }
-
-void TfmNetwork::ConnectResult(int value)
-{
-    connected = value;
-    // The candidate answered: its time is no longer counted. Left running, the watchdog would
-    // move the scan on after a later link loss and connect the next port behind the user's back.
-    if (connected == 1) tmWatchDog->stop();
-    tmConnect->start(timings.stepMs);
-}
-
-void TfmNetwork::LinkBroken()
-{
-    connected = 0;
-    tmLinkBroken->start(timings.stepMs);
-    host.CloseProgress();
-}
-
-void TfmNetwork::tmConnectTimer()
-{
-    tmConnect->stop();
-    if (connected == 1) {
-        done(QDialog::Accepted);
-        return;
-    }
-    host.Disconnect();
-    if (candidate >= CandidateCount()) {
-        // The scan has ended: no watchdog is left to repeat this step.
-        tmWatchDog->stop();
-        EnableButtons(true);
-        ShowNoDevice();
-        return;
-    }
-    // Every candidate after the first is a serial port.
-    StartCandidate(Kind::Com, candidate + 1);
-}
-
-void TfmNetwork::tmLinkBrokenTimer()
-{
-    tmLinkBroken->stop();
-    EnableButtons(true);
-    lblScan->setText(translate(QStringLiteral("SID_LINK_BROKEN")));
-    lblDeviceID->setText(QString());
-}
-
-void TfmNetwork::tmWatchDogTimer()
-{
-    tmWatchDog->stop();
-    tmConnect->start(timings.stepMs);
-}
-
-void TfmNetwork::tmRunUsbConnectTimer()
-{
-    tmRunUsbConnect->stop();
-    host.ConnectUsb();
-}
-
-void TfmNetwork::tmRunNetConnectTimer()
-{
-    tmRunNetConnect->stop();
-    host.ConnectNet();
-}
-
-void TfmNetwork::tmRunComConnectTimer()
-{
-    tmRunComConnect->stop();
-    host.ConnectCom();
-}
-
-void TfmNetwork::SetScanPosition(int position) { pbScan->setPosition(position); }
 int TfmNetwork::ScanPosition() const { return pbScan->position(); }
-void TfmNetwork::SetScanText(const QString& text) { lblScan->setText(text); }
 QString TfmNetwork::ScanText() const { return lblScan->text(); }
 QString TfmNetwork::CandidateText() const { return lblDeviceID->text(); }
+bool TfmNetwork::ButtonsEnabled() const { return btnOK->isEnabled() && btnId->isEnabled() && btnExit->isEnabled(); }
 
 }  // namespace kt58

@@ -6,7 +6,7 @@
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 #include "platform/Tag.h"
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include <QAction>
 #include <QMenu>

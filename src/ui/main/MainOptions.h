@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/SerialPorts.h"
-#include "ui/dialogs/ScanTimings.h"
+#include "session/ScanTimings.h"
 
 #include <QtGlobal>
 

@@ -10,7 +10,9 @@
 #include "platform/PaintBox.h"
 #include "platform/TransferChart.h"
 #include "link/HidapiBackend.h"
-#include "link/LCommProc.h"
+#include "session/ConnectionScan.h"
+#include "session/DeviceSession.h"
+#include "session/LinkOpener.h"
 #include "ui/dialogs/TfmAbout.h"
 #include "ui/dialogs/TfmExit.h"
 #include "ui/dialogs/TfmFactory.h"
@@ -21,10 +23,9 @@
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
 #include "ui/dialogs/TfmProcess.h"
-#include "ui/main/MainHosts.h"
-#include "ui/main/DeviceSession.h"
-#include "ui/main/LinkOpener.h"
 #include "ui/main/MainFrame.h"
+#include "ui/main/MainNetworkSetupHost.h"
+#include "ui/main/MainSessionScreen.h"
 #include "ui/main/pages/PageBuilders.h"
 #include "ui/main/pages/PageStyle.h"
 
@@ -53,7 +54,12 @@ TfmMain::TfmMain(MainOptions options_) : options(std::move(options_))
     FormCreate();
 }
 
-TfmMain::~TfmMain() = default;
+// The link closes first, while the screen, the scan and the model it reports to still exist; the
+// dialogs go last, with the QWidget base.
+TfmMain::~TfmMain()
+{
+    session.reset();
+}
 
 void TfmMain::BuildFrame()
 {
@@ -150,8 +156,9 @@ void TfmMain::FormCreate()
     LinkSettings link;
     link.tcpPort = options.tcpPort;
     link.hidBackend = options.hidBackend ? options.hidBackend : &HidapiBackend::Instance();
-    session = std::make_unique<DeviceSession>(*unitControl, *this, std::make_unique<LinkOpener>(link), this);
+    session = std::make_unique<DeviceSession>(*unitControl, *sessionScreen, *scan, std::make_unique<LinkOpener>(link));
     session->SetDeviceId(deviceId);
+    scan->SetLinks(*session);
     if (auto* routing = Find<PaintBox>(QStringLiteral("pbMatrix")))
         connect(routing, &PaintBox::paint, this, [this](QPainter& painter) { PaintMatrixRouting(painter); });
     initialising = true;
@@ -174,7 +181,7 @@ void TfmMain::FormCreate()
     ipAddress = ParseIpv4(sd::DefaultDeviceAddress).value_or(0);
     session->Opener().Settings().deviceAddress = QString::fromStdString(FormatIpv4(ipAddress));
     ClearLevelMeters();
-    IndexComponents();  // the session's timers, made after the frame
+    IndexComponents();  // the dialogs, made after the frame
     FormResize();
 }
 
@@ -186,8 +193,7 @@ void TfmMain::SendCommand(const LCmd& command, bool append)
 
 void TfmMain::ForceResendOnPageSwitch()
 {
-    if (!session) return;
-    if (auto* serial = dynamic_cast<LCommProc*>(session->Router().Link())) serial->SetForcedResend(1);
+    if (session) session->ForceSerialResend();
 }
 
 void TfmMain::MarkCurveChanged(int channel)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "link/LCmd.h"
 #include "model/ModelHost.h"
 #include "ui/main/MainOptions.h"
-#include "ui/main/SessionScreen.h"
 #include "ui/main/Translator.h"
 
 #include <QHash>
@@ -24,6 +24,7 @@ class QTimer;
 namespace kt58 {
 
 class BitmapButton;
+class ConnectionScan;
 class CurveModels;
 class GroupBox;
 class LinkSelectionPanel;
@@ -31,7 +32,7 @@ class LUnitControl;
 class LCmd;
 class DeviceSession;
 class MainNetworkSetupHost;
-class MainScanHost;
+class MainSessionScreen;
 class TfmAbout;
 class TfmExit;
 class TfmFactory;
@@ -47,7 +48,7 @@ class TfmProcess;
 // between them under the names the rest of the program calls (SendCommand, Translate,
 // ApplyLanguage, RefreshFromModel, ...). Page logic lives in the editors; this class keeps the
 // window's frame: start-up, page bar, menu, timers, language and layout. GUI thread only.
-class TfmMain : public QMainWindow, public ModelHost, public SessionScreen {
+class TfmMain : public QMainWindow, public ModelHost {
 public:
     // Page numbers, also the Tags of the page buttons.
     enum Page : int { PageComp = 9, PageDelay = 10, PageGain = 11, PageMatrix = 12, PageGate = 13,
@@ -77,36 +78,10 @@ public:
     std::uint32_t GetDeviceIp() const { return ipAddress; }
     void SetDeviceIp(std::uint32_t address);
 
-    // SessionScreen: what the device operations show.
-    void SetProgressStatus(const QString& key) override;
-    void SetProgressMaximum(int maximum) override;
-    void SetProgressPosition(int position) override;
-    void ShowProgressModal() override;
-    void ShowProgressModeless() override;
-    void CloseProgress() override;
-    void HideProgress() override;
-    void ShowInformation(const QString& key) override;
-    void PromptPanelPassword() override;
-    void ShowPasswordMessage(const QString& text) override;
-    void ResetPanelPasswordEntry() override;
-    void ClosePanelPassword() override;
-    void HideBandReadout() override;
-    void ShowStoredPreset(int presetNumber, const NameBytes14& name) override;
-    void ShowConnected(const QString& interfaceName) override;
-    void ShowOffline() override;
-    void EnableLinkControls() override;
-    void SetMainFormEnabled(bool enabled) override;
-    void OnLevelReply(const BSTM& payload) override;
-    void ConnectResult(int value) override;
-    void ConnectionLinkBroken() override;
-    bool IsConnectionConnected() const override;
-    bool IsConnectionDialogVisible() const override;
-    void ShowConnectionDialog() override;
-    void HideConnectionDialog() override;
-    void ResetScanBar() override;
-    void PromptSaveUnitFile() override;
-    void ShowLinkTrace(const std::string& line) override;
-    void ShowLinkError(const std::string& text) override;
+    // The information window with the text of a language key, shown modally.
+    void ShowInformation(const QString& key);
+    // The level meters and activity lamps from a level reply.
+    void OnLevelReply(const BSTM& payload);
 
     // The link button and the Connect menu item.
     void SetLinkControlsEnabled(bool enabled);
@@ -133,11 +108,11 @@ public:
     // Curve bookkeeping shared with the editors.
     void RefreshChannelOverlays(int page);
     void RefreshGainPageCurves();
-    void ClearLevelMeters() override;
+    void ClearLevelMeters();
 
     // Every control of every page, the dialogs that exist and all curves from the model (the
     // window's own without an argument). Sends nothing; leaves the updating flag lowered.
-    void RefreshFromModel() override;
+    void RefreshFromModel();
     void RefreshFromModel(const LUnitControl& model);
     // The preset the device reports as current (0 = F00, 1..20 = U01..U20), shown by the refresh.
     void SetCurrentPreset(int preset) { currentPreset = preset; }
@@ -237,21 +212,24 @@ private:
     MainOptions options;
     Translator translator;
     std::unique_ptr<LUnitControl> unitControl;
-    std::unique_ptr<MainScanHost> scanHost;
     std::unique_ptr<MainNetworkSetupHost> networkSetupHost;
-    std::unique_ptr<TfmNetwork> fmNetwork;
-    std::unique_ptr<TfmNetworkSetup> fmNetworkSetup;
-    std::unique_ptr<TfmInformation> fmInformation;
-    std::unique_ptr<TfmAbout> fmAbout;
-    std::unique_ptr<TfmMemo> fmMemo;
-    std::unique_ptr<TfmHidData> fmHidData;
-    std::unique_ptr<TfmFactory> fmFactory;
-    std::unique_ptr<TfmProcess> fmProcess;
-    std::unique_ptr<TfmLockPassWord> fmLockPassWord;
-    // Declared after the windows it shows, so it goes first (its link closes before they do).
+    // The dialogs are children of the window: its QWidget base deletes them, after every member.
+    TfmNetwork* fmNetwork = nullptr;
+    TfmNetworkSetup* fmNetworkSetup = nullptr;
+    TfmInformation* fmInformation = nullptr;
+    TfmAbout* fmAbout = nullptr;
+    TfmMemo* fmMemo = nullptr;
+    TfmHidData* fmHidData = nullptr;
+    TfmFactory* fmFactory = nullptr;
+    TfmProcess* fmProcess = nullptr;
+    TfmLockPassWord* fmLockPassWord = nullptr;
+    TfmExit* fmExit = nullptr;
+    // The session reports to its screen and its scan; the destructor ends it first, so its link
+    // closes while everything it reports to still exists.
+    std::unique_ptr<MainSessionScreen> sessionScreen;
+    std::unique_ptr<ConnectionScan> scan;
     std::unique_ptr<DeviceSession> session;
     std::unique_ptr<CurveModels> curves;
-    std::unique_ptr<TfmExit> fmExit;
     QScrollArea* scroll = nullptr;
     QWidget* canvas = nullptr;
     QHash<QString, QObject*> components;  // lower-case object name -> control

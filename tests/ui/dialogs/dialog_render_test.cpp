@@ -10,8 +10,10 @@
 #include "ui/dialogs/TfmNetworkSetup.h"
 #include "ui/dialogs/TfmProcess.h"
 
+#include "session/ConnectionScan.h"
+
 #include "DialogFixture.h"
-#include "FakeScanHost.h"
+#include "session/FakeScanLinks.h"
 
 #include <QDir>
 
@@ -48,20 +50,22 @@ TEST_F(DialogRender, EveryDialogInBothLanguages)
     for (const char* language : {"en", "zh"}) {
         if (QString::fromLatin1(language) == QStringLiteral("zh")) SelectChinese();
 
-        kt58::test::FakeScanHost scanHost;
-        scanHost.hid = true;
-        TfmNetwork scan(scanHost, Translate(), parent.get(), [] { return std::vector<std::string>{"ttyUSB0", "ttyUSB1"}; });
-        scanHost.dialog = &scan;
-        scan.show();
+        kt58::test::FakeScanLinks scanLinks;
+        scanLinks.hid = true;
+        ConnectionScan scan([] { return std::vector<std::string>{"ttyUSB0", "ttyUSB1"}; });
+        scan.SetLinks(scanLinks);
+        scanLinks.scan = &scan;
+        TfmNetwork scanDialog(scan, Translate(), parent.get());
+        scanDialog.show();
         scan.StartScan();
         scan.tmWatchDogTimer();
         scan.tmConnectTimer();  // the first serial port: "Scaning ttyUSB0 ......", 2/3
-        Save(scan, QStringLiteral("network-scanning"), language);
+        Save(scanDialog, QStringLiteral("network-scanning"), language);
         scan.tmWatchDogTimer();
         scan.tmConnectTimer();
         scan.tmWatchDogTimer();
         scan.tmConnectTimer();  // none left
-        Save(scan, QStringLiteral("network-no-device"), language);
+        Save(scanDialog, QStringLiteral("network-no-device"), language);
 
         SetupHost setupHost;
         TfmNetworkSetup setup(setupHost, Translate(), parent.get());

@@ -9,11 +9,12 @@
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
+#include "session/ConnectionScan.h"
+#include "session/DeviceSession.h"
 #include "ui/dialogs/TfmExit.h"
 #include "ui/dialogs/TfmFactory.h"
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmProcess.h"
-#include "ui/main/DeviceSession.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -128,7 +129,7 @@ TEST_F(ConnectionTest, TheScanPassesASilentAndAForeignCandidateAndReadsTheThird)
     window.show();
 
     ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }, 40000));
-    EXPECT_EQ(window.ConnectionDialog().Candidate(), 3);
+    EXPECT_EQ(window.ConnectionDialog().Scan().Candidate(), 3);
     EXPECT_GT(silent.Device().CountReceived(0x10), 0);
     EXPECT_GT(foreign.Device().CountReceived(0x10), 0);
     EXPECT_EQ(foreign.Device().CountReceived(0x13), 0);  // its foreign reply ended it at once
@@ -162,7 +163,7 @@ TEST_F(ConnectionTest, NoCandidateSaysNoDeviceFoundAtOnce)
     WhenShown(window.ConnectionDialog(), [&] {
         QTimer::singleShot(50, &window, [&] {
             shown = window.ConnectionDialog().ScanText();
-            candidates = window.ConnectionDialog().CandidateCount();
+            candidates = window.ConnectionDialog().Scan().CandidateCount();
             window.ConnectionDialog().btnExitClick();  // work offline
         });
     });
@@ -188,7 +189,7 @@ TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
     window.show();
     QTimer::singleShot(0, &window, [&] { window.rzbMenuLinkClick(); });
     ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }));
-    EXPECT_EQ(window.ConnectionDialog().CandidateCount(), 1);
+    EXPECT_EQ(window.ConnectionDialog().Scan().CandidateCount(), 1);
     EXPECT_EQ(window.Find<Label>(QStringLiteral("lbConInterface"))->text(), good.PtyPath());
 }
 

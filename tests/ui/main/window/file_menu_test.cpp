@@ -4,7 +4,7 @@
 #include "model/PresetFile.h"
 #include "platform/Label.h"
 #include "ui/dialogs/TfmInformation.h"
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -9,8 +9,10 @@
 
 namespace kt58 {
 
-// Everything the device session needs of the screen. The main window implements it; the session
-// never touches a widget.
+// What the device operations need of the screen: the progress window, messages, the panel
+// password, the link state on the main window, the refresh, the meters and the unit-file prompt.
+// The main window provides it; the session never touches a widget. The connection scan is not
+// part of it (ScanListener).
 //
 // Calls marked "modal" may block in a nested event loop until the window closes, or return at
 // once; the session works either way. The session never makes a modal call from inside a link's
@@ -62,16 +64,6 @@ public:
     // Level meters and activity lamps: a level reply's payload, or all to zero.
     virtual void OnLevelReply(const BSTM& payload) = 0;
     virtual void ClearLevelMeters() = 0;
-
-    // The connection dialog.
-    virtual void ConnectResult(int value) = 0;  // 1 connected, 0 this candidate failed
-    // Shows the link-broken text and clears the dialog's connected flag.
-    virtual void ConnectionLinkBroken() = 0;
-    virtual bool IsConnectionConnected() const = 0;  // the outcome last reported, cleared by ConnectionLinkBroken
-    virtual bool IsConnectionDialogVisible() const = 0;
-    virtual void ShowConnectionDialog() = 0;  // modal
-    virtual void HideConnectionDialog() = 0;
-    virtual void ResetScanBar() = 0;
 
     // Asks for a unit file name and writes the model's unit file there. Modal.
     virtual void PromptSaveUnitFile() = 0;

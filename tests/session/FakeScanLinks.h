@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dialogs/ScanHost.h"
-#include "ui/dialogs/TfmNetwork.h"
+#include "session/ConnectionScan.h"
+#include "session/ScanLinks.h"
 
 #include <QMap>
 #include <QStringList>
@@ -12,25 +12,22 @@ namespace kt58::test {
 // How a candidate ("USB", "NET" or a serial port name) behaves once its link is opened.
 enum class Answer {
     Silent,     // opens, never replies: its watchdog must move on
-    WrongId,    // replies from another device ID: the main window reports a failure
-    Good,       // identify reply: the main window reports the connection
+    WrongId,    // replies from another device ID: the session reports a failure
+    Good,       // identify reply: the session reports the connection
     OpenFails,  // the link cannot be opened
 };
 
-// The main window's side of the scan, as a log of calls. Replies arrive later from the event
-// loop, as the real replies do, never inside the connect call.
-class FakeScanHost : public ScanHost {
+// The session's side of the scan, as a log of calls. Replies arrive later from the event loop,
+// as the real replies do, never inside the connect call.
+class FakeScanLinks : public ScanLinks {
 public:
-    TfmNetwork* dialog = nullptr;
+    ConnectionScan* scan = nullptr;
     bool hid = false;
     bool ip = false;
     QMap<QString, Answer> answers;  // candidates not listed stay silent
     QStringList log;
     QString portName;
     QString open;  // the candidate whose link is open, empty when none
-    int linkControlsEnabled = 0;
-    int setupsOpened = 0;
-    int progressClosed = 0;
 
     bool HasHidDevice() const override { return hid; }
     bool HasDeviceIp() const override { return ip; }
@@ -48,9 +45,6 @@ public:
         log << QStringLiteral("disconnect");
         open.clear();
     }
-    void OpenNetworkSetup() override { ++setupsOpened; }
-    void EnableLinkControls() override { ++linkControlsEnabled; }
-    void CloseProgress() override { ++progressClosed; }
 
 private:
     void Open(const QString& candidate, bool serial)
@@ -60,20 +54,20 @@ private:
         if (answer == Answer::OpenFails) {
             // Serial reports a broken link and leaves the move to the watchdog; USB and network
             // report the failure at once.
-            if (serial) dialog->LinkBroken();
-            else dialog->ConnectResult(0);
+            if (serial) scan->LinkBroken();
+            else scan->ConnectResult(0);
             return;
         }
         open = candidate;
         if (answer == Answer::Silent) return;
-        QTimer::singleShot(0, dialog, [this, answer, candidate] {
+        QTimer::singleShot(0, scan, [this, answer, candidate] {
             if (open != candidate) return;
             if (answer == Answer::Good) {
-                dialog->ConnectResult(1);
-            } else if (dialog->isVisible()) {
+                scan->ConnectResult(1);
+            } else if (scan->IsShown()) {
                 // A foreign device ID: the candidate is closed and reported as failed.
                 open.clear();
-                dialog->ConnectResult(0);
+                scan->ConnectResult(0);
             }
         });
     }

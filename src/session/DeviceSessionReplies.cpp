@@ -1,9 +1,10 @@
 // The reply dispatcher, the acknowledge state machine and the connect handshake.
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include "link/LinkProc.h"
 #include "model/LUnitControl.h"
-#include "ui/main/SessionScreen.h"
+#include "session/ScanListener.h"
+#include "session/SessionScreen.h"
 
 #include <string_view>
 
@@ -78,7 +79,7 @@ void DeviceSession::OnReplyReceived(const BSTM& frame)
     }
     if (reply.GetAddress() != GetDeviceId()) {
         // Another device answered: during a scan that candidate is given up.
-        tmComScan.start();
+        tmComScan->start();
         return;
     }
     const BSTM payload = reply.GetPayload();
@@ -87,7 +88,7 @@ void DeviceSession::OnReplyReceived(const BSTM& frame)
     case Code::Connect: OnConnectReply(payload); break;
     case Code::Identify:
         if (!Awaiting(Code::Identify)) break;
-        screen.ConnectResult(1);
+        scan.ConnectResult(1);
         OnIdentifyReply(payload);
         break;
     case Code::CurrentPreset:
@@ -184,8 +185,7 @@ void DeviceSession::OnConnectReply(const BSTM& /*payload*/)
 {
     if (!Awaiting(Code::Connect)) return;
     awaited = {};
-    connecting = false;
-    online = true;
+    state = LinkState::Online;
     Request(Code::Identify, true, Code::Identify);
     SetPollPause(false);
     SetRetryLimit(1);
@@ -207,7 +207,7 @@ void DeviceSession::OnIdentifyReply(const BSTM& payload)
     if (kind == LinkKind::Serial) interfaceName = ComPortName();
     if (kind == LinkKind::Usb) interfaceName = QStringLiteral("USB");
     screen.ShowConnected(interfaceName);
-    connected = true;
+    state = LinkState::Connected;
     SetReplyTimeout(kind == LinkKind::Usb ? ReadTimeoutUsb : ReadTimeoutOther);
     Request(Code::LockStatus, true, Code::LockStatus);
 }
@@ -223,7 +223,7 @@ void DeviceSession::OnLockStatusReply(const BSTM& payload)
     if (payload[5] != 0) {
         // The chain waits for the panel password; its dialog continues it or ends the link.
         pendingStep = PendingStep::PanelLocked;
-        tmLockPassWord.start();
+        tmLockPassWord->start();
         return;
     }
     Request(Code::PresetTable, false, Code::PresetTable);
@@ -241,7 +241,7 @@ void DeviceSession::OnPresetTableReply(const BSTM& payload)
     model.SetPresetFlags(payload);
     model.ResetPresetNames();
     BeginProgress(QStringLiteral("SID_UPLOAD_PARAMETER"), ChunkCount);
-    tmProcessShow.start();
+    tmProcessShow->start();
 }
 
 void DeviceSession::OnCurrentPresetReply(std::uint8_t preset)

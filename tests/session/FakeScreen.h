@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/main/SessionScreen.h"
+#include "session/ScanListener.h"
+#include "session/SessionScreen.h"
 
 #include <QStringList>
 
@@ -9,9 +10,10 @@
 
 namespace kt58::test {
 
-// Records what the session asks of the screen. Modal calls return at once, after running the
-// hook a test set for them (a test plays the dialog's part there).
-class FakeScreen : public SessionScreen {
+// Records what the session asks of the screen and of the connection scan, in one list of calls.
+// Modal calls return at once, after running the hook a test set for them (a test plays the
+// dialog's part there).
+class FakeScreen : public SessionScreen, public ScanListener {
 public:
     void SetProgressStatus(const QString& key) override { Note("status " + key); progressStatus = key; }
     void SetProgressMaximum(int maximum) override { progressMaximum = maximum; }
@@ -85,32 +87,33 @@ public:
     void OnLevelReply(const BSTM& payload) override { levelPayloads.push_back(payload); }
     void ClearLevelMeters() override { ++meterClears; }
 
+    void PromptSaveUnitFile() override
+    {
+        Note("save unit file");
+        if (onSaveUnitFile) onSaveUnitFile();
+    }
+
+    // The connection scan.
     void ConnectResult(int value) override
     {
         Note(QStringLiteral("connect result %1").arg(value));
         connectResults.push_back(value);
         dialogConnected = value == 1;
     }
-    void ConnectionLinkBroken() override
+    void LinkBroken() override
     {
         Note("link broken");
         dialogConnected = false;
     }
-    bool IsConnectionConnected() const override { return dialogConnected; }
-    bool IsConnectionDialogVisible() const override { return dialogVisible; }
-    void ShowConnectionDialog() override { Note("connection dialog shown"); }
-    void HideConnectionDialog() override
+    bool IsConnected() const override { return dialogConnected; }
+    bool IsShown() const override { return dialogVisible; }
+    void Show() override { Note("connection dialog shown"); }
+    void Hide() override
     {
         Note("connection dialog hidden");
         dialogVisible = false;
     }
     void ResetScanBar() override { Note("scan bar reset"); }
-
-    void PromptSaveUnitFile() override
-    {
-        Note("save unit file");
-        if (onSaveUnitFile) onSaveUnitFile();
-    }
 
     int Count(const QString& call) const { return int(calls.count(call)); }
     // The position of the last occurrence of a call, or -1.

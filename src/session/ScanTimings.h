@@ -2,7 +2,7 @@
 
 namespace kt58 {
 
-// Milliseconds of the connection dialog's timers; tests shorten them.
+// Milliseconds of the connection scan's timers; tests shorten them.
 struct ScanTimings {
     int stepMs = 100;  // from choosing a candidate to its connect step, and from a verdict to moving on
     int usbWatchdogMs = 6000;

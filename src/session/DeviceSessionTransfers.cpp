@@ -1,9 +1,9 @@
 // Stored presets, the whole-unit upload and download, the preset-file send and the panel
 // password.
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include "model/LUnitControl.h"
-#include "ui/main/SessionScreen.h"
+#include "session/SessionScreen.h"
 
 namespace kt58 {
 
@@ -29,7 +29,7 @@ const QString ConnectFirstKey = QStringLiteral("SID_INFO_CON_FIRST");
 
 void DeviceSession::StorePreset(int index, const NameBytes14& name)
 {
-    if (!online || index < 0 || index >= PresetCount) return;
+    if (!IsOnline() || index < 0 || index >= PresetCount) return;
     StopLevelPoll();
     screen.ClearLevelMeters();
     currentPreset = index + 1;
@@ -45,7 +45,7 @@ void DeviceSession::StorePreset(int index, const NameBytes14& name)
 
 void DeviceSession::RecallPreset(int n)
 {
-    if (!online || n < 0 || n > PresetCount) return;
+    if (!IsOnline() || n < 0 || n > PresetCount) return;
     StopLevelPoll();
     screen.ClearLevelMeters();
     SetReplyTimeout(50000);
@@ -58,7 +58,7 @@ void DeviceSession::RecallPreset(int n)
 
 void DeviceSession::FactoryReset()
 {
-    if (!online) return;
+    if (!IsOnline()) return;
     pendingStep = PendingStep::FactoryResetSent;
     StopLevelPoll();
     screen.ClearLevelMeters();
@@ -68,14 +68,14 @@ void DeviceSession::FactoryReset()
 
 void DeviceSession::ExpectResync()
 {
-    if (online) pendingStep = PendingStep::ResyncRequested;
+    if (IsOnline()) pendingStep = PendingStep::ResyncRequested;
 }
 
 // ---- whole-unit upload ----
 
 void DeviceSession::UploadUnit()
 {
-    if (!online) {
+    if (!IsOnline()) {
         screen.ShowInformation(ConnectFirstKey);
         return;
     }
@@ -134,7 +134,7 @@ void DeviceSession::OnStoredPresetChunkReply(const BSTM& payload)
     if (uploadCursor >= UploadEnd) {
         SendCommand(CM_MCS_CMD(Id(), Code::EndOfBulk), false);
         EndProgress();
-        tmUpload.start();
+        tmUpload->start();
         return;
     }
     StepProgress();
@@ -145,7 +145,7 @@ void DeviceSession::OnStoredPresetChunkReply(const BSTM& payload)
 
 void DeviceSession::DownloadUnitFile(const UnitFile::Contents& contents)
 {
-    if (!online) {
+    if (!IsOnline()) {
         screen.ShowInformation(ConnectFirstKey);
         return;
     }
@@ -208,20 +208,20 @@ void DeviceSession::OnDownloadBlockReply(const BSTM& payload)
 
 void DeviceSession::FinishDownload()
 {
-    tmProcessShow.stop();
+    tmProcessShow->stop();
     screen.HideProgress();
     screen.SetProgressStatus(QString());
     screen.SetMainFormEnabled(true);
     SendCommand(CM_MCS_MCU_RESET(Id()), true);
     // The device restarts; the link is closed 300 ms later.
-    tmDisconnect.start();
+    tmDisconnect->start();
 }
 
 // ---- a preset file ----
 
 void DeviceSession::SendPresetFile(const PresetFile::Body& body)
 {
-    const bool live = online;
+    const bool live = IsOnline();
     // Only a download that really starts counts acknowledges on the progress window.
     if (live) {
         bulkKind = PresetFileBulk;
@@ -243,16 +243,16 @@ void DeviceSession::SubmitPanelPassword(const PasswordBytes& password)
     SendCommand(CM_MCS_PASS_SUBMIT(Id(), 0, password), true);
     passwordTicks = 0;
     passwordVerdict = VerdictWaiting;
-    tmCmd.stop();
-    tmCheck.start();
+    tmCmd->stop();
+    tmCheck->start();
 }
 
 void DeviceSession::CancelPanelPassword()
 {
-    tmCheck.stop();
-    tmCmd.stop();
+    tmCheck->stop();
+    tmCmd->stop();
     SendCommand(CM_MCS_CMD(Id(), Code::Disconnect), true);
-    tmDisconnect.start();
+    tmDisconnect->start();
     screen.ClosePanelPassword();
 }
 
@@ -264,7 +264,7 @@ void DeviceSession::SetCheckResult(std::uint8_t verdict)
 void DeviceSession::OnCheckTimer()
 {
     ++passwordTicks;
-    tmCheck.stop();
+    tmCheck->stop();
     switch (passwordVerdict) {
     case VerdictWaiting:
         if (passwordTicks > LastPasswordTick) {
@@ -272,14 +272,14 @@ void DeviceSession::OnCheckTimer()
             CancelPanelPassword();
             return;
         }
-        tmCheck.start();
+        tmCheck->start();
         return;
     case VerdictRefused:
         screen.ShowPasswordMessage(PasswordErrorText);
         screen.ResetPanelPasswordEntry();
         return;
     case VerdictAccepted:
-        tmCmd.start();
+        tmCmd->start();
         return;
     default:
         return;
@@ -288,7 +288,7 @@ void DeviceSession::OnCheckTimer()
 
 void DeviceSession::OnCmdTimer()
 {
-    tmCmd.stop();
+    tmCmd->stop();
     // The connect read goes on from the preset table.
     Request(Code::PresetTable, false, Code::PresetTable);
     screen.ClosePanelPassword();

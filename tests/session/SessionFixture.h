@@ -2,16 +2,15 @@
 
 #include "FakeScreen.h"
 #include "SimHost.h"
+#include "WaitUntil.h"
 #include "link/LinkCore.h"
 #include "link/LinkTestSupport.h"
 #include "model/LUnitControl.h"
 #include "model/ModelHost.h"
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,30 +25,6 @@ enum class Medium { Tcp, Pty };
 inline std::string MediumName(const ::testing::TestParamInfo<Medium>& info)
 {
     return info.param == Medium::Tcp ? "Tcp" : "Pty";
-}
-
-// Runs the event loop until the condition holds, checking it every millisecond; false after ms.
-// Unlike a sleep-and-poll wait it lets a reply hand-over through as soon as it is posted, so the
-// link runs at its real pace.
-inline bool WaitUntil(const std::function<bool()>& condition, int ms = 5000)
-{
-    if (condition()) return true;
-    QEventLoop loop;
-    QTimer check;
-    QElapsedTimer clock;
-    clock.start();
-    bool met = false;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition()) {
-            met = true;
-            loop.quit();
-        } else if (clock.elapsed() > ms) {
-            loop.quit();
-        }
-    });
-    check.start(1);
-    loop.exec();
-    return met;
 }
 
 // The main form's part as the model's host: the send entry and the device ID come from the
@@ -84,7 +59,7 @@ protected:
         settings.deviceAddress = QStringLiteral("127.0.0.1");
         settings.tcpPort = sim.TcpPort();
         settings.serialPortName = sim.PtyPath();
-        session = std::make_unique<DeviceSession>(model, screen, std::make_unique<LinkOpener>(settings));
+        session = std::make_unique<DeviceSession>(model, screen, screen, std::make_unique<LinkOpener>(settings));
         host.session = session.get();
     }
     void TearDown() override
@@ -132,7 +107,7 @@ protected:
     }
 
     const QTimer* Timer(const char* name) const { return session->findChild<QTimer*>(QString::fromLatin1(name)); }
-    std::chrono::milliseconds ReplyTimeout() const { return session->Router().Link()->Core().ReplyTimeout(); }
+    std::chrono::milliseconds ReplyTimeout() const { return session->Link()->Core().ReplyTimeout(); }
 
     AppReady app;
     Watchdog watchdog{std::chrono::seconds(90)};

@@ -1,8 +1,12 @@
-#include "ui/main/DeviceSession.h"
+#include "session/DeviceSession.h"
 
-#include "link/LinkProc.h"
+#include "link/LCommProc.h"
 #include "model/LUnitControl.h"
-#include "ui/main/SessionScreen.h"
+#include "session/NamedTimer.h"
+#include "session/ScanListener.h"
+#include "session/SessionScreen.h"
+
+#include <QTimer>
 
 #include <algorithm>
 
@@ -10,48 +14,38 @@ namespace kt58 {
 
 namespace {
 
-using std::chrono::milliseconds;
-
-void SetUpTimer(QTimer& timer, QObject* owner, const char* name, int intervalMs, bool singleShot)
-{
-    timer.setParent(owner);
-    timer.setObjectName(QString::fromLatin1(name));
-    timer.setInterval(intervalMs);
-    timer.setSingleShot(singleShot);
-}
-
 constexpr std::uint32_t ConnectTimeoutSerialUsb = 100;
 constexpr std::uint32_t ConnectTimeoutNetwork = 4000;
 constexpr int ConnectRetryLimit = 3;
 
 }  // namespace
 
-DeviceSession::DeviceSession(LUnitControl& model_, SessionScreen& screen_, std::unique_ptr<LinkOpener> opener_,
-                             QObject* parent)
-    : QObject(parent),
-      model(model_),
+DeviceSession::DeviceSession(LUnitControl& model_, SessionScreen& screen_, ScanListener& scan_,
+                             std::unique_ptr<LinkOpener> opener_)
+    : model(model_),
       screen(screen_),
+      scan(scan_),
       opener(opener_ ? std::move(opener_) : std::make_unique<LinkOpener>())
 {
     setObjectName(QStringLiteral("deviceSession"));
-    SetUpTimer(tmDisconnect, this, "tmDisconnect", 300, true);
-    SetUpTimer(tmLinkBroken, this, "tmLinkBroken", 300, true);
-    SetUpTimer(tmComScan, this, "tmComScan", 1, true);
-    SetUpTimer(tmLockPassWord, this, "tmLockPassWord", 1000, true);
-    SetUpTimer(tmProcessShow, this, "tmProcessShow", 100, true);
-    SetUpTimer(tmUpload, this, "tmUpload", 300, true);
-    SetUpTimer(tmInLevelDet, this, "tmInLevelDet", 300, false);
-    SetUpTimer(tmCheck, this, "tmCheck", 100, true);
-    SetUpTimer(tmCmd, this, "tmCmd", 100, true);
-    connect(&tmDisconnect, &QTimer::timeout, this, &DeviceSession::OnDisconnectTimer);
-    connect(&tmLinkBroken, &QTimer::timeout, this, &DeviceSession::OnLinkBrokenTimer);
-    connect(&tmComScan, &QTimer::timeout, this, &DeviceSession::OnComScanTimer);
-    connect(&tmLockPassWord, &QTimer::timeout, this, &DeviceSession::OnLockPassWordTimer);
-    connect(&tmProcessShow, &QTimer::timeout, this, &DeviceSession::OnProcessShowTimer);
-    connect(&tmUpload, &QTimer::timeout, this, &DeviceSession::OnUploadTimer);
-    connect(&tmInLevelDet, &QTimer::timeout, this, &DeviceSession::OnLevelPollTimer);
-    connect(&tmCheck, &QTimer::timeout, this, &DeviceSession::OnCheckTimer);
-    connect(&tmCmd, &QTimer::timeout, this, &DeviceSession::OnCmdTimer);
+    tmDisconnect = MakeNamedTimer(*this, "tmDisconnect", 300, true);
+    tmLinkBroken = MakeNamedTimer(*this, "tmLinkBroken", 300, true);
+    tmComScan = MakeNamedTimer(*this, "tmComScan", 1, true);
+    tmLockPassWord = MakeNamedTimer(*this, "tmLockPassWord", 1000, true);
+    tmProcessShow = MakeNamedTimer(*this, "tmProcessShow", 100, true);
+    tmUpload = MakeNamedTimer(*this, "tmUpload", 300, true);
+    tmInLevelDet = MakeNamedTimer(*this, "tmInLevelDet", 300, false);
+    tmCheck = MakeNamedTimer(*this, "tmCheck", 100, true);
+    tmCmd = MakeNamedTimer(*this, "tmCmd", 100, true);
+    connect(tmDisconnect, &QTimer::timeout, this, &DeviceSession::OnDisconnectTimer);
+    connect(tmLinkBroken, &QTimer::timeout, this, &DeviceSession::OnLinkBrokenTimer);
+    connect(tmComScan, &QTimer::timeout, this, &DeviceSession::OnComScanTimer);
+    connect(tmLockPassWord, &QTimer::timeout, this, &DeviceSession::OnLockPassWordTimer);
+    connect(tmProcessShow, &QTimer::timeout, this, &DeviceSession::OnProcessShowTimer);
+    connect(tmUpload, &QTimer::timeout, this, &DeviceSession::OnUploadTimer);
+    connect(tmInLevelDet, &QTimer::timeout, this, &DeviceSession::OnLevelPollTimer);
+    connect(tmCheck, &QTimer::timeout, this, &DeviceSession::OnCheckTimer);
+    connect(tmCmd, &QTimer::timeout, this, &DeviceSession::OnCmdTimer);
 }
 
 // The router, a member, closes and deletes the open link while this listener still exists.
@@ -84,13 +78,19 @@ bool DeviceSession::SetDeviceId(int id)
     return router.SetDeviceId(id);
 }
 
+void DeviceSession::ForceSerialResend()
+{
+    if (auto* serial = dynamic_cast<LCommProc*>(router.Link())) serial->SetForcedResend(1);
+}
+
 LinkState DeviceSession::State() const
 {
-    if (!HasOpenLink()) return LinkState::Offline;
-    if (connected) return LinkState::Connected;
-    if (online) return LinkState::Online;
-    if (connecting) return LinkState::Connecting;
-    return LinkState::Offline;
+    return HasOpenLink() ? state : LinkState::Offline;
+}
+
+void DeviceSession::LeaveOnline()
+{
+    if (IsOnline()) state = LinkState::Offline;
 }
 
 // ---- link life cycle ----
@@ -117,20 +117,20 @@ void DeviceSession::ConnectNet()
 
 void DeviceSession::Connect(LinkKind kind)
 {
-    online = false;
+    LeaveOnline();
     CloseLink();  // one open link at most
     lastOpenError.clear();
     std::unique_ptr<LinkProc> link = opener->Open(kind, *this, Id(), lastOpenError);
     if (!link) {
         // A serial port that cannot be opened leaves the candidate to the scan's watchdog.
         if (kind == LinkKind::Serial) ReportLinkBroken();
-        else screen.ConnectResult(0);
+        else scan.ConnectResult(0);
         return;
     }
     router.Attach(std::move(link));
     SetReplyTimeout(kind == LinkKind::Network ? ConnectTimeoutNetwork : ConnectTimeoutSerialUsb);
     SetRetryLimit(ConnectRetryLimit);
-    connecting = true;
+    state = LinkState::Connecting;
     Request(Code::Connect, true, Code::Connect);
 }
 
@@ -143,22 +143,22 @@ void DeviceSession::CloseLink()
     bulkKind = 0;
     awaited = {};
     restoreTimeoutOnReply = false;
-    tmProcessShow.stop();
-    tmLockPassWord.stop();
-    tmCheck.stop();
-    tmCmd.stop();
-    tmComScan.stop();
+    tmProcessShow->stop();
+    tmLockPassWord->stop();
+    tmCheck->stop();
+    tmCmd->stop();
+    tmComScan->stop();
 }
 
 void DeviceSession::Disconnect()
 {
     CloseLink();
     // During a scan only the candidate is closed; nothing on the screen changes.
-    if (!screen.IsConnectionConnected()) return;
-    online = false;
+    if (!scan.IsConnected()) return;
+    // A candidate still connecting keeps its state; online and connected end here.
+    LeaveOnline();
     opener->FindHidDevice();
     screen.ShowOffline();
-    connected = false;
     screen.SetMainFormEnabled(true);
     StopLevelPoll();
     screen.ClearLevelMeters();
@@ -166,6 +166,7 @@ void DeviceSession::Disconnect()
 
 void DeviceSession::PrepareNetworkLink()
 {
+    opener->FindHidDevice();
     // The network link connects when it is opened; automatic address setting offers no
     // network candidate.
     if (autoIp) opener->Settings().deviceAddress.clear();
@@ -173,24 +174,24 @@ void DeviceSession::PrepareNetworkLink()
 
 void DeviceSession::StartDelayedDisconnect()
 {
-    tmDisconnect.start();
+    tmDisconnect->start();
 }
 
 void DeviceSession::OnUsbDeviceUnplugged()
 {
-    if (router.Link() != nullptr && router.Link()->Kind() == LinkKind::Usb) tmLinkBroken.start();
+    if (router.Link() != nullptr && router.Link()->Kind() == LinkKind::Usb) tmLinkBroken->start();
 }
 
 void DeviceSession::ReportLinkBroken()
 {
     EndProgress();
-    screen.ConnectionLinkBroken();
+    scan.LinkBroken();
 }
 
 void DeviceSession::ShowConnectionDialogLater()
 {
     QTimer::singleShot(0, this, [this] {
-        if (!screen.IsConnectionDialogVisible()) screen.ShowConnectionDialog();
+        if (!scan.IsShown()) scan.Show();
     });
 }
 
@@ -203,26 +204,26 @@ void DeviceSession::EndLinkWithMessage(const QString& key)
     SetPollPause(true);
     StopLevelPoll();
     EndProgress();
-    screen.HideConnectionDialog();
+    scan.Hide();
     screen.SetMainFormEnabled(true);
-    online = false;
+    LeaveOnline();
     // The message is modal: shown once the hand-over has returned; the link closes 300 ms after
     // it was dismissed.
     QTimer::singleShot(0, this, [this, key] {
         screen.ShowInformation(key);
-        tmDisconnect.start();
+        tmDisconnect->start();
     });
 }
 
 void DeviceSession::OnLinkEvent(LinkEvent reason)
 {
-    if (reason == LinkEvent::NoReply && connecting && HasOpenLink()) {
+    if (reason == LinkEvent::NoReply && IsConnecting() && HasOpenLink()) {
         CloseLink();
-        screen.ConnectResult(0);
+        scan.ConnectResult(0);
     }
-    if (online) {
+    if (IsOnline()) {
         Disconnect();
-        screen.ResetScanBar();
+        scan.ResetScanBar();
         ReportLinkBroken();
         ShowConnectionDialogLater();
     }
@@ -247,7 +248,7 @@ void DeviceSession::OnLinkError(const std::string& text)
 
 void DeviceSession::OnDisconnectTimer()
 {
-    tmDisconnect.stop();
+    tmDisconnect->stop();
     if (!HasOpenLink()) return;
     Disconnect();
     ReportLinkBroken();
@@ -255,37 +256,37 @@ void DeviceSession::OnDisconnectTimer()
 
 void DeviceSession::OnLinkBrokenTimer()
 {
-    tmLinkBroken.stop();
+    tmLinkBroken->stop();
     if (!HasOpenLink()) return;
     Disconnect();
-    screen.ResetScanBar();
+    scan.ResetScanBar();
     ReportLinkBroken();
-    if (!screen.IsConnectionDialogVisible()) screen.ShowConnectionDialog();
+    if (!scan.IsShown()) scan.Show();
 }
 
 void DeviceSession::OnComScanTimer()
 {
-    tmComScan.stop();
-    if (!screen.IsConnectionDialogVisible() || !HasOpenLink()) return;
+    tmComScan->stop();
+    if (!scan.IsShown() || !HasOpenLink()) return;
     CloseLink();
-    screen.ConnectResult(0);
+    scan.ConnectResult(0);
 }
 
 void DeviceSession::OnLockPassWordTimer()
 {
-    tmLockPassWord.stop();
+    tmLockPassWord->stop();
     if (pendingStep == PendingStep::PanelLocked) screen.PromptPanelPassword();
 }
 
 void DeviceSession::OnProcessShowTimer()
 {
-    tmProcessShow.stop();
+    tmProcessShow->stop();
     screen.ShowProgressModal();
 }
 
 void DeviceSession::OnUploadTimer()
 {
-    tmUpload.stop();
+    tmUpload->stop();
     screen.PromptSaveUnitFile();
     // Polling resumes once the file dialog has closed; its first request goes out 300 ms later.
     StartLevelPoll();
@@ -293,12 +294,12 @@ void DeviceSession::OnUploadTimer()
 
 void DeviceSession::StartLevelPoll()
 {
-    if (online) tmInLevelDet.start();
+    if (IsOnline()) tmInLevelDet->start();
 }
 
 void DeviceSession::StopLevelPoll()
 {
-    tmInLevelDet.stop();
+    tmInLevelDet->stop();
 }
 
 void DeviceSession::OnLevelPollTimer()
@@ -326,7 +327,7 @@ void DeviceSession::SetProgress(int position)
 
 void DeviceSession::EndProgress()
 {
-    tmProcessShow.stop();
+    tmProcessShow->stop();
     screen.CloseProgress();
 }
 

@@ -143,7 +143,7 @@ TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         screen = FakeScreen();
-        DeviceSession session(model, screen, std::make_unique<LinkOpener>(c.settings));
+        DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(c.settings));
         (session.*c.connect)();
         EXPECT_EQ(screen.Count(c.expected), 1);
         EXPECT_EQ(screen.Count("link broken") + screen.Count("connect result 0"), 1);
@@ -165,7 +165,7 @@ TEST(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
     LUnitControl model(host);
     LinkSettings settings;
     settings.hidBackend = &backend;
-    DeviceSession session(model, screen, std::make_unique<LinkOpener>(settings));
+    DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(settings));
     host.session = &session;
     ASSERT_TRUE(session.Opener().FindHidDevice());
     EXPECT_TRUE(session.HasHidDevice());
@@ -173,7 +173,7 @@ TEST(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
     session.ConnectUsb();
     ASSERT_TRUE(WaitUntil([&] { return screen.refreshes == 1; }));
     EXPECT_EQ(screen.Count("connected USB"), 1);
-    EXPECT_EQ(session.Router().Link()->Core().ReplyTimeout(), std::chrono::milliseconds(5000))
+    EXPECT_EQ(session.Link()->Core().ReplyTimeout(), std::chrono::milliseconds(5000))
         << "the read runs at 5000 ms on USB";
 
     backend.Unplug("/dev/hidraw-test");

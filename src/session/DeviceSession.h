@@ -5,21 +5,25 @@
 #include "link/LinkRouter.h"
 #include "model/PresetFile.h"
 #include "model/UnitFile.h"
-#include "ui/main/LinkOpener.h"
-#include "ui/main/PendingStep.h"
-#include "ui/main/UnitDownloadBuffer.h"
+#include "session/LinkOpener.h"
+#include "session/LinkState.h"
+#include "session/PendingStep.h"
+#include "session/ScanLinks.h"
+#include "session/UnitDownloadBuffer.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <cstdint>
 #include <memory>
 #include <span>
 
+class QTimer;
+
 namespace kt58 {
 
 class LUnitControl;
+class ScanListener;
 class SessionScreen;
 
 // The editor's side of the device: the one open link and its state, the reply dispatcher with
@@ -31,7 +35,9 @@ class SessionScreen;
 // hand-over, so reply handlers only send, change the model and start timers; anything modal
 // (messages, dialogs, the progress window shown 100 ms after a read starts) runs from the
 // one-shot timers or a zero-time queued call. Every one-shot timer's handler stops it first.
-class DeviceSession : public QObject, public LinkListener {
+// The connection scan drives the connect steps (ScanLinks) and hears each candidate's verdict
+// (ScanListener).
+class DeviceSession : public QObject, public ScanLinks, private LinkListener {
 public:
     static constexpr int PresetFileBulk = 12;  // bulkKind while a preset file is being sent
     static constexpr int PresetCount = 20;
@@ -39,10 +45,12 @@ public:
     static inline const QString PasswordErrorText = QStringLiteral("Password Error!!");
     static inline const QString CheckTimeOutText = QStringLiteral("Check Time Out!");
 
-    // The model's host must forward its SendCommand and GetDeviceId to this session. Without an
-    // opener the session opens real links from the default settings.
-    DeviceSession(LUnitControl& model, SessionScreen& screen, std::unique_ptr<LinkOpener> opener = nullptr,
-                  QObject* parent = nullptr);
+    // The model's host must forward its SendCommand and GetDeviceId to this session. The screen
+    // and the scan must outlive it. Without an opener the session opens real links from the
+    // default settings.
+    DeviceSession(LUnitControl& model, SessionScreen& screen, ScanListener& scan,
+                  std::unique_ptr<LinkOpener> opener = nullptr);
+    // Closes the open link; nothing is reported to the screen or the scan.
     ~DeviceSession() override;
 
     // ---- the send entry and link settings, routed to the open link ----
@@ -54,49 +62,39 @@ public:
     bool SetDeviceId(int id);
     int GetDeviceId() const { return router.GetDeviceId(); }
     void SetTraceEnabled(bool enabled) { router.SetTraceEnabled(enabled); }
-    LinkRouter& Router() { return router; }
+    // An open serial link resends its next frame once (after a page switch).
+    void ForceSerialResend();
 
     // ---- link state ----
+    // Offline whenever no link is open.
     LinkState State() const;
-    bool IsOnline() const { return online; }
-    bool IsConnecting() const { return connecting; }
-    bool IsConnected() const { return connected; }
+    bool IsOnline() const { return state == LinkState::Online || state == LinkState::Connected; }
+    bool IsConnecting() const { return state == LinkState::Connecting; }
+    bool IsConnected() const { return state == LinkState::Connected; }
     bool HasOpenLink() const { return router.Link() != nullptr; }
+    // The open link, or none.
+    const LinkProc* Link() const { return router.Link(); }
     LinkOpener& Opener() { return *opener; }
     // Why the last connect step could not open its link.
     const std::string& LastOpenError() const { return lastOpenError; }
 
-    // ---- link life cycle (called by the connection dialog's timers and the main form) ----
-    void SetComPortName(const QString& name);
-    const QString& ComPortName() const { return opener->Settings().serialPortName; }
+    // ---- link life cycle (the connection scan's steps, ScanLinks) ----
+    void SetComPortName(const QString& name) override;
     void SetAutoIp(bool automatic) { autoIp = automatic; }
-    bool HasDeviceIp() const { return opener->HasDeviceAddress(); }
-    bool HasHidDevice() const { return opener->HasHidDevice(); }
-    void ConnectCom();
-    void ConnectUsb();
-    void ConnectNet();
-    void Disconnect();
-    void PrepareNetworkLink();
+    bool HasDeviceIp() const override { return opener->HasDeviceAddress(); }
+    bool HasHidDevice() const override { return opener->HasHidDevice(); }
+    void ConnectCom() override;
+    void ConnectUsb() override;
+    void ConnectNet() override;
+    void Disconnect() override;
+    // A device plugged in since the last scan becomes the first candidate; an automatic address
+    // offers no network candidate.
+    void PrepareNetworkLink() override;
     // tmDisconnect: the link button, the lock setup and the exit send 0x11 themselves first.
     void StartDelayedDisconnect();
     // The USB device went away while the USB link is open: tmLinkBroken.
     void OnUsbDeviceUnplugged();
 
-    // ---- replies (LinkListener) ----
-    void OnLinkReply(const BSTM& frame, std::uint32_t elapsedMs) override;
-    void OnLinkEvent(LinkEvent reason) override;
-    void OnLinkTrace(const std::string& line) override;
-    void OnLinkError(const std::string& text) override;
-    void OnReplyReceived(const BSTM& frame);
-
-    // Handshake replies (each with a copy of the reply's payload).
-    void OnConnectReply(const BSTM& payload);
-    void OnIdentifyReply(const BSTM& payload);
-    void OnLockStatusReply(const BSTM& payload);
-    void OnPresetTableReply(const BSTM& payload);
-    void OnCurrentPresetReply(std::uint8_t preset);
-    void OnPresetNameReply(const BSTM& payload);
-    void OnStateChunkReply(const BSTM& payload);
     // The language key of what is wrong with an identification text, or an empty key.
     static QString IdentificationError(std::span<const std::uint8_t> payload);
 
@@ -109,12 +107,8 @@ public:
 
     // ---- whole-unit upload and download ----
     void UploadUnit();
-    void RequestStoredPreset(int n);  // n 1..20
-    void OnStoredPresetChunkReply(const BSTM& payload);
     // The device half of File/Download, with the file as read.
     void DownloadUnitFile(const UnitFile::Contents& contents);
-    void DownloadNextPreset();
-    void OnDownloadBlockReply(const BSTM& payload);
 
     // ---- a preset file sent to the device (File/Open, after the file was read) ----
     // The model takes the body whether or not a link is open; online, every parameter goes out
@@ -124,23 +118,15 @@ public:
     // ---- the panel password (the password dialog's side) ----
     void SubmitPanelPassword(const PasswordBytes& password);
     void CancelPanelPassword();
-    void SetCheckResult(std::uint8_t verdict);
 
-    // ---- re-reading the device and level polling ----
+    // ---- re-reading the device ----
     // The next acknowledge re-reads the whole device (channel copy, link change).
     void ExpectResync();
-    void StartLevelPoll();  // only while online
-    void StopLevelPoll();
 
     // ---- state, for the main form and tests ----
     PendingStep GetPendingStep() const { return pendingStep; }
-    void SetPendingStep(PendingStep step) { pendingStep = step; }
     int BulkKind() const { return bulkKind; }
     int CurrentPreset() const { return currentPreset; }
-    int UploadCursor() const { return uploadCursor; }
-    int DownloadCursor() const { return downloadCursor; }
-    int ProgressPosition() const { return progressPosition; }
-    int ProgressMaximum() const { return progressMaximum; }
 
 private:
     // The one reply a bulk or handshake request waits for; index -1 for replies without one.
@@ -150,11 +136,20 @@ private:
     };
     enum class Take { Yes, Ignore, Malformed };
 
+    // LinkListener: only the open link calls these.
+    void OnLinkReply(const BSTM& frame, std::uint32_t elapsedMs) override;
+    void OnLinkEvent(LinkEvent reason) override;
+    void OnLinkTrace(const std::string& line) override;
+    void OnLinkError(const std::string& text) override;
+
+    const QString& ComPortName() const { return opener->Settings().serialPortName; }
     void Connect(LinkKind kind);
     void CloseLink();
     void ReportLinkBroken();
     void ShowConnectionDialogLater();
     void EndLinkWithMessage(const QString& key);
+    // online := false: the link is no longer up, whatever was reached.
+    void LeaveOnline();
     std::uint8_t Id() const { return static_cast<std::uint8_t>(router.GetDeviceId()); }
 
     void Request(std::uint8_t code, bool append, int awaitedCode);
@@ -165,13 +160,31 @@ private:
     // or late reply, malformed when it is too short or its index cannot exist.
     Take TakeIndexed(int code, const BSTM& payload, std::size_t minimumSize, int indexCount);
 
+    // The reply dispatcher and its handlers, each with a copy of the reply's payload.
+    void OnReplyReceived(const BSTM& frame);
     void OnAcknowledge();
+    void OnConnectReply(const BSTM& payload);
+    void OnIdentifyReply(const BSTM& payload);
+    void OnLockStatusReply(const BSTM& payload);
+    void OnPresetTableReply(const BSTM& payload);
+    void OnCurrentPresetReply(std::uint8_t preset);
+    void OnPresetNameReply(const BSTM& payload);
+    void OnStateChunkReply(const BSTM& payload);
     void OnLevels(const BSTM& payload);
     void OnUnitInfoReply(const BSTM& payload);
+    void OnStoredPresetChunkReply(const BSTM& payload);
+    void OnDownloadBlockReply(const BSTM& payload);
     void OnPasswordVerdict(const BSTM& payload);
+    void SetCheckResult(std::uint8_t verdict);
     void FinishRead();
+
+    void RequestStoredPreset(int n);  // n 1..20
+    void DownloadNextPreset();
     void SendDownloadBlock(int slot, int block, std::uint8_t preset);
     void FinishDownload();
+
+    void StartLevelPoll();  // only while online
+    void StopLevelPoll();
 
     void BeginProgress(const QString& key, int maximum);
     void SetProgress(int position);
@@ -191,13 +204,14 @@ private:
 
     LUnitControl& model;
     SessionScreen& screen;
+    ScanListener& scan;
     std::unique_ptr<LinkOpener> opener;
     LinkRouter router;
     std::string lastOpenError;
 
-    bool connecting = false;
-    bool online = false;
-    bool connected = false;
+    // Kept as it was reached: a candidate given up or a link lost while only online leaves its
+    // state behind, and State() reads Offline once no link is open.
+    LinkState state = LinkState::Offline;
     bool autoIp = false;
 
     PendingStep pendingStep = PendingStep::None;
@@ -218,15 +232,16 @@ private:
     std::uint8_t passwordVerdict = 0xFF;  // 0xFF waiting, 0 refused, 1 accepted
     int passwordTicks = 0;
 
-    QTimer tmDisconnect;
-    QTimer tmLinkBroken;
-    QTimer tmComScan;
-    QTimer tmLockPassWord;
-    QTimer tmProcessShow;
-    QTimer tmUpload;
-    QTimer tmInLevelDet;
-    QTimer tmCheck;
-    QTimer tmCmd;
+    // Children of the session: one-shot timers unless noted.
+    QTimer* tmDisconnect = nullptr;
+    QTimer* tmLinkBroken = nullptr;
+    QTimer* tmComScan = nullptr;
+    QTimer* tmLockPassWord = nullptr;
+    QTimer* tmProcessShow = nullptr;
+    QTimer* tmUpload = nullptr;
+    QTimer* tmInLevelDet = nullptr;  // repeating
+    QTimer* tmCheck = nullptr;
+    QTimer* tmCmd = nullptr;
 };
 
 }  // namespace kt58

@@ -1,4 +1,4 @@
-#include "ui/main/UnitDownloadBuffer.h"
+#include "session/UnitDownloadBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/main/LinkOpener.h"
+#include "session/LinkOpener.h"
 
 #include "common/SharedDefinitions.h"
 #include "link/HidBackend.h"

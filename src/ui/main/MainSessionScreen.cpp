@@ -1,0 +1,140 @@
+#include "ui/main/MainSessionScreen.h"
+
+#include "common/SharedDefinitions.h"
+#include "curves/CurveModels.h"
+#include "model/UnitFile.h"
+#include "platform/BitmapButton.h"
+#include "platform/Label.h"
+#include "ui/dialogs/TfmHidData.h"
+#include "ui/dialogs/TfmInformation.h"
+#include "ui/dialogs/TfmLockPassWord.h"
+#include "ui/dialogs/TfmProcess.h"
+#include "ui/main/TfmMain.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace kt58 {
+
+namespace sd = SharedDefinitions;
+
+// ---- progress, messages, password ----
+
+void MainSessionScreen::SetProgressStatus(const QString& key)
+{
+    TfmProcess& progress = window.ProgressDialog();
+    const QString text = key.isEmpty() ? QString() : window.Translate(key);
+    if (!key.isEmpty() && !progress.IsRunning()) progress.Begin(text, progress.Maximum());
+    else progress.SetStatusText(text);
+}
+
+void MainSessionScreen::SetProgressMaximum(int maximum) { window.ProgressDialog().SetMaximum(maximum); }
+void MainSessionScreen::SetProgressPosition(int position) { window.ProgressDialog().SetPosition(position); }
+void MainSessionScreen::ShowProgressModal() { window.ProgressDialog().ShowModal(); }
+void MainSessionScreen::ShowProgressModeless() { window.ProgressDialog().ShowModeless(); }
+void MainSessionScreen::CloseProgress() { window.ProgressDialog().Close(); }
+void MainSessionScreen::HideProgress() { window.ProgressDialog().Close(); }
+
+void MainSessionScreen::ShowInformation(const QString& key) { window.ShowInformation(key); }
+
+void MainSessionScreen::PromptPanelPassword() { window.PanelPasswordDialog().exec(); }
+
+void MainSessionScreen::ShowPasswordMessage(const QString& text)
+{
+    TfmLockPassWord& dialog = window.PanelPasswordDialog();
+    QMessageBox::information(dialog.isVisible() ? static_cast<QWidget*>(&dialog) : &window, window.windowTitle(), text);
+}
+
+void MainSessionScreen::ResetPanelPasswordEntry() { window.PanelPasswordDialog().ResetEntry(); }
+void MainSessionScreen::ClosePanelPassword() { window.PanelPasswordDialog().done(QDialog::Rejected); }
+
+// ---- model, presets, curves ----
+
+void MainSessionScreen::RefreshFromModel() { window.RefreshFromModel(); }
+
+void MainSessionScreen::HideBandReadout() { window.Curves().PlotAt(0).DrawParameter(0, 0, 0, 0, false); }
+
+void MainSessionScreen::ShowStoredPreset(int presetNumber, const NameBytes14& name)
+{
+    if (auto* number = window.Find<Label>(QStringLiteral("lbPstNum")))
+        number->setText(QStringLiteral("U%1").arg(presetNumber, 2, 10, QLatin1Char('0')));
+    if (auto* label = window.Find<Label>(QStringLiteral("lbPstName")))
+        label->setText(QString::fromLatin1(reinterpret_cast<const char*>(name.data()), qsizetype(name.size())));
+}
+
+// ---- link state on the window ----
+
+void MainSessionScreen::ShowConnected(const QString& interfaceName)
+{
+    if (auto* link = window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))) {
+        link->setCaption(window.Translate(QStringLiteral("SID_ONLINE")));
+        link->setDown(true);
+    }
+    if (auto* item = window.Find<QAction>(QStringLiteral("Connected")))
+        item->setText(window.Translate(QStringLiteral("SID_DISCONNECT")));
+    if (auto* label = window.Find<Label>(QStringLiteral("lbConInterface"))) label->setText(interfaceName);
+}
+
+void MainSessionScreen::ShowOffline()
+{
+    if (auto* item = window.Find<QAction>(QStringLiteral("Connected")))
+        item->setText(window.Translate(QStringLiteral("SID_CONNECT")));
+    if (auto* link = window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))) {
+        link->setCaption(window.Translate(QStringLiteral("SID_OFFLINE")));
+        link->setDown(false);
+    }
+    const QString title = QString::fromLatin1(sd::ProgramTitle.data(), qsizetype(sd::ProgramTitle.size()));
+    window.setWindowTitle(title + QLatin1Char(' ') +
+                          QString::fromLatin1(sd::VersionText.data(), qsizetype(sd::VersionText.size())));
+    if (auto* label = window.Find<Label>(QStringLiteral("lbConInterface"))) label->clear();
+    window.SetLinkControlsEnabled(true);
+    SetMainFormEnabled(true);
+}
+
+void MainSessionScreen::EnableLinkControls()
+{
+    window.SetLinkControlsEnabled(true);
+    if (auto* link = window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))) {
+        link->setDown(false);
+        link->setDown(true);
+    }
+}
+
+void MainSessionScreen::SetMainFormEnabled(bool enabled)
+{
+    // The window's contents and menu; its dialogs (the progress window among them) stay usable.
+    window.centralWidget()->setEnabled(enabled);
+    window.menuBar()->setEnabled(enabled);
+}
+
+// ---- meters ----
+
+void MainSessionScreen::OnLevelReply(const BSTM& payload) { window.OnLevelReply(payload); }
+void MainSessionScreen::ClearLevelMeters() { window.ClearLevelMeters(); }
+
+// ---- files, trace and errors ----
+
+void MainSessionScreen::PromptSaveUnitFile()
+{
+    const QString chosen = window.ChooseSaveFile(window.Translate(QStringLiteral("SID_UPLOAD")), QStringLiteral("*.unt"));
+    if (chosen.isEmpty()) return;
+    QString error;
+    if (!UnitFile::Save(UnitFile::SavePath(chosen), window.Model(), &error)) window.InformationDialog().ShowMessage(error);
+}
+
+void MainSessionScreen::ShowLinkTrace(const std::string& line)
+{
+    window.FrameTraceWindow().AppendLine(QString::fromStdString(line));
+}
+
+void MainSessionScreen::ShowLinkError(const std::string& text)
+{
+    // Shown without waiting: the link goes on reading while the user reads the message.
+    auto* box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), QString::fromStdString(text),
+                                QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+}  // namespace kt58
