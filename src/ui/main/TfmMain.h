@@ -1,13 +1,15 @@
 #pragma once
 
+#include "editors/pages/PageIndex.h"
 #include "model/ModelHost.h"
+#include "ui/main/FrameControls.h"
 #include "ui/main/MainOptions.h"
+#include "ui/main/ModelRefresh.h"
 #include "ui/main/SessionScreen.h"
 #include "ui/main/Translator.h"
 
 #include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -15,18 +17,13 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QMenu;
-class QPainter;
-class QScrollArea;
 class QTimer;
 
 namespace kt58 {
 
-class BitmapButton;
 class CurveModels;
-class GroupBox;
-class LinkSelectionPanel;
+class Editors;
+class EditorHost;
 class LUnitControl;
 class LCmd;
 class DeviceSession;
@@ -43,15 +40,24 @@ class TfmNetwork;
 class TfmNetworkSetup;
 class TfmProcess;
 
-// The main window: it owns the parameter model, the 14 curve models and the pages, and routes
-// between them under the names the rest of the program calls (SendCommand, Translate,
-// ApplyLanguage, RefreshFromModel, ...). Page logic lives in the editors; this class keeps the
-// window's frame: start-up, page bar, menu, timers, language and layout. GUI thread only.
+// The main window: it owns the parameter model, the 14 curve models, the typed page controls
+// and the page editors, and routes between them under the names the rest of the program calls
+// (SendCommand, Translate, ApplyLanguage, RefreshFromModel, ...). Page logic lives in the
+// editors; this class keeps the window's frame: start-up, page bar, menu, timers, language and
+// layout. GUI thread only.
 class TfmMain : public QMainWindow, public ModelHost, public SessionScreen {
 public:
     // Page numbers, also the Tags of the page buttons.
-    enum Page : int { PageComp = 9, PageDelay = 10, PageGain = 11, PageMatrix = 12, PageGate = 13,
-                      PageLimit = 14, PageGeq = 15, PageCount = 16 };
+    enum Page : int {
+        PageComp = pages::PageComp,
+        PageDelay = pages::PageDelay,
+        PageGain = pages::PageGain,
+        PageMatrix = pages::PageMatrix,
+        PageGate = pages::PageGate,
+        PageLimit = pages::PageLimit,
+        PageGeq = pages::PageGeq,
+        PageCount = pages::PageCount
+    };
 
     // The design size of the window (outer size of the original form).
     static constexpr int DesignWidth = 1125;
@@ -111,7 +117,15 @@ public:
     // The link button and the Connect menu item.
     void SetLinkControlsEnabled(bool enabled);
 
-    // The control of that name, letter case ignored; nullptr when there is none.
+    // Every control of the window, typed; code reaches controls through these.
+    const FrameControls& Frame() const { return frame; }
+    // The editors of the pages.
+    Editors& PageEditors() { return *editors; }
+    // The timer that opens the connection dialog once the window runs.
+    QTimer& StartConnectTimer() { return *tmStartConnect; }
+
+    // The window's name index: the object of that name, letter case ignored; nullptr when there
+    // is none. For the places that find a control by its name.
     QObject* FindComponent(const QString& name) const;
     template <class T>
     T* Find(const QString& name) const
@@ -130,38 +144,26 @@ public:
     void lbMatrixDelayInAClick(QObject* sender);
     void lbMatrixCompOut1Click(QObject* sender);
 
-    // Curve bookkeeping shared with the editors.
+    // The editors' names other parts call on the window.
     void RefreshChannelOverlays(int page);
     void RefreshGainPageCurves();
     void ClearLevelMeters() override;
+    void DeselectPeqBands();
+    void SelectFirstPeqBands();
+    void DrawCompCurve(int channel);
+    void DrawLimitCurve(int channel);
+    void rzbUnit0Click(QObject* sender);
+    // A channel's name: 8 single-byte characters, NUL-padded.
+    std::array<std::uint8_t, 8> GetChannelName(int channel) const;
+    void SetChannelName(int channel, const std::array<std::uint8_t, 8>& name);
 
     // Every control of every page, the dialogs that exist and all curves from the model (the
     // window's own without an argument). Sends nothing; leaves the updating flag lowered.
     void RefreshFromModel() override;
     void RefreshFromModel(const LUnitControl& model);
-    // The preset the device reports as current (0 = F00, 1..20 = U01..U20), shown by the refresh.
-    void SetCurrentPreset(int preset) { currentPreset = preset; }
-    // Dialogs the refresh keeps in step with the model once they exist; null until then. The
-    // test-signal dialog is reached through its controls' names.
-    void SetTestSignalDialog(QWidget* dialog) { fmTest = dialog; }
-    void SetLinkSelectionDialog(LinkSelectionPanel* dialog) { fmLinkSel = dialog; }
-
-    // Band selection of the channel pages and the band panel (sliders and their fields).
-    void DeselectPeqBands();
-    void SelectFirstPeqBands();
-    void ShowPeqBandParams(int channel, bool enabled, double freq, double gain, double q);
-    // A channel's band sections and markers from its band table, then its total.
-    void DrawPeqCurve(int channel);
-    // The Comp and Limit pages' charts from an output's controls; the page then shows it.
-    void DrawCompCurve(int channel);
-    void DrawLimitCurve(int channel);
-    // The Matrix page's routing lines from the model's routing masks, onto pbMatrix.
-    void PaintMatrixRouting(QPainter& painter);
-    // Click action of the delay-unit buttons (the sender's Tag is the unit).
-    void rzbUnit0Click(QObject* sender);
-    // A channel's name: 8 single-byte characters, NUL-padded.
-    std::array<std::uint8_t, 8> GetChannelName(int channel) const;
-    void SetChannelName(int channel, const std::array<std::uint8_t, 8>& name);
+    // What the window gives the refresh: its controls, editors, flag and language, the preset
+    // the device reports as current, whether start-up runs, and the dialogs that exist.
+    ModelRefresh::Context RefreshContext();
 
     // Menu.
     void ChineseSimplifiedClick();
@@ -197,6 +199,7 @@ public:
     void ResizeForm(int width, int height);
 
     LUnitControl& Model() { return *unitControl; }
+    const LUnitControl& Model() const { return *unitControl; }
     CurveModels& Curves() { return *curves; }
     Translator& Languages() { return translator; }
     int CurrentPage() const { return currentPage; }
@@ -218,21 +221,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The refresh from the model, split into its own files, works on these fields as a member
-    // routine would.
-    friend class ModelRefresh;
-
     void FormCreate();
     void BuildDialogs();
     void BuildFrame();
     void BuildMenu();
     void BuildTimers();
     void IndexComponents();
+    void BuildEditors();
     void ConnectPageBar();
     // A page switch makes an open serial link resend its next frame once.
     void ForceResendOnPageSwitch();
     void SelectLanguage(Translator::Language language);
     QTimer* MakeTimer(const char* name, int intervalMs, bool singleShot);
+    // The page of a channel's link group head as the page bar shows it; -1 when no head lists it.
+    int PageHead(int channel) const;
 
     MainOptions options;
     Translator translator;
@@ -252,9 +254,12 @@ private:
     std::unique_ptr<DeviceSession> session;
     std::unique_ptr<CurveModels> curves;
     std::unique_ptr<TfmExit> fmExit;
-    QScrollArea* scroll = nullptr;
-    QWidget* canvas = nullptr;
-    QHash<QString, QObject*> components;  // lower-case object name -> control
+    FrameControls frame;
+    // The editors reach the window through editorHost, declared first so it outlives them.
+    std::unique_ptr<EditorHost> editorHost;
+    std::unique_ptr<Editors> editors;
+    QTimer* tmStartConnect = nullptr;
+    QHash<QString, QObject*> components;  // lower-case object name -> object
 
     // Start-up values as the original form had them; see FormCreate.
     int deviceId = 1;
@@ -264,17 +269,8 @@ private:
     bool shownOnce = false;
     int currentPage = PageGain;
     int dragMarker = -1;
-    int gateChannel = 0;
-    int compChannel = 3;
-    int limitChannel = 3;
     int extraHeight = 0;
     std::uint32_t ipAddress = 0;  // first octet in the top byte
-    // Channels whose totals changed since each page last copied them: entries 0..8 the channel
-    // pages, 9 and 10 the Gain page's input and output views; bit k is ChannelIndex k.
-    std::array<std::uint32_t, 11> overlayDirty{};
-    int currentPreset = 0;
-    QPointer<QWidget> fmTest;
-    LinkSelectionPanel* fmLinkSel = nullptr;  // not owned; the dialog clears it when it goes
 };
 
 }  // namespace kt58

@@ -132,8 +132,9 @@ TEST_F(ConnectionTest, TheScanPassesASilentAndAForeignCandidateAndReadsTheThird)
     EXPECT_GT(silent.Device().CountReceived(0x10), 0);
     EXPECT_GT(foreign.Device().CountReceived(0x10), 0);
     EXPECT_EQ(foreign.Device().CountReceived(0x13), 0);  // its foreign reply ended it at once
-    EXPECT_EQ(window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))->caption(), QStringLiteral("OnLine"));
-    EXPECT_EQ(window.Find<Label>(QStringLiteral("lbConInterface"))->text(), good.PtyPath());
+    const FrameControls& frame = window.Frame();
+    EXPECT_EQ(frame.pageBar.rzbMenuLink->caption(), QStringLiteral("OnLine"));
+    EXPECT_EQ(frame.presetBar.lbConInterface->text(), good.PtyPath());
 
     // The model holds the device's state and every control shows it.
     const sim::SimImage deviceImage = good.Device().Image();
@@ -141,10 +142,10 @@ TEST_F(ConnectionTest, TheScanPassesASilentAndAForeignCandidateAndReadsTheThird)
     const auto& model = window.Model().Image().Raw();
     for (std::size_t i = 2; i < model.size(); ++i) ASSERT_EQ(model[i], device[i]) << "image byte " << i;
     std::vector<Shown> table;
-    for (const Shown& s : kt58::test::NonFactoryTable())
-        if (s.name != QStringLiteral("lbPstNum") && window.FindComponent(s.name)) table.push_back(s);
-    kt58::test::ExpectShown(window, table);
-    EXPECT_EQ(window.Find<Label>(QStringLiteral("lbPstNum"))->text(), QStringLiteral("F00"));
+    for (const Shown& s : kt58::test::NonFactoryTable(frame))
+        if (s.control != frame.presetBar.lbPstNum) table.push_back(s);
+    kt58::test::ExpectShown(table);
+    EXPECT_EQ(frame.presetBar.lbPstNum->text(), QStringLiteral("F00"));
     ExpectOnlyHandshakeThenPolls(good);
     EXPECT_FALSE(window.IsUpdating());
 }
@@ -172,7 +173,7 @@ TEST_F(ConnectionTest, NoCandidateSaysNoDeviceFoundAtOnce)
     EXPECT_EQ(candidates, 0);
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_FALSE(window.Session().HasOpenLink());
-    EXPECT_TRUE(window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))->isEnabled());
+    EXPECT_TRUE(window.Frame().pageBar.rzbMenuLink->isEnabled());
 }
 
 TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
@@ -189,7 +190,7 @@ TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
     QTimer::singleShot(0, &window, [&] { window.rzbMenuLinkClick(); });
     ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }));
     EXPECT_EQ(window.ConnectionDialog().CandidateCount(), 1);
-    EXPECT_EQ(window.Find<Label>(QStringLiteral("lbConInterface"))->text(), good.PtyPath());
+    EXPECT_EQ(window.Frame().presetBar.lbConInterface->text(), good.PtyPath());
 }
 
 class OnlineWindowTest : public ConnectionTest {
@@ -202,7 +203,7 @@ protected:
         window = std::make_unique<TfmMain>(options);
         window->show();
         ASSERT_TRUE(WaitUntil([&] { return ReadDone(*window, sim); }));
-        ASSERT_EQ(window->Find<Label>(QStringLiteral("lbConInterface"))->text(), QStringLiteral("NET"));
+        ASSERT_EQ(window->Frame().presetBar.lbConInterface->text(), QStringLiteral("NET"));
     }
 
     sim::SimHost sim;
@@ -215,8 +216,8 @@ TEST_F(OnlineWindowTest, AHangUpTakesTheWindowOfflineAndReopensTheConnectionDial
     bool offlineWhenShown = false;
     bool pollingStopped = false;
     WhenShown(window->ConnectionDialog(), [&] {
-        offlineWhenShown = window->Find<BitmapButton>(QStringLiteral("rzbMenuLink"))->caption() == QStringLiteral("OffLine") &&
-                           window->Find<Label>(QStringLiteral("lbConInterface"))->text().isEmpty();
+        offlineWhenShown = window->Frame().pageBar.rzbMenuLink->caption() == QStringLiteral("OffLine") &&
+                           window->Frame().presetBar.lbConInterface->text().isEmpty();
         pollingStopped = !window->Session().findChild<QTimer*>(QStringLiteral("tmInLevelDet"))->isActive();
         window->ConnectionDialog().btnExitClick();
     });

@@ -3,7 +3,7 @@
 #include "curves/views/LProgressBar.h"
 #include "platform/TrackBar.h"
 #include "platform/UpDown.h"
-#include "ui/main/LevelMeters.h"
+#include "editors/LevelReading.h"
 
 #include <bit>
 #include <cmath>
@@ -72,10 +72,9 @@ TEST(LevelMeters, DecodesThreeHighBytesPerValueAndSkipsTheUnshownOnes)
 
 TEST_F(MainWindowTest, LampsFollowActivityOnlyWhereTheSettingLetsTheBlockAct)
 {
-    auto meter = [this](const char* name) { return window->Find<kt58::LProgressBar>(QString::fromLatin1(name))->Position(); };
-    auto* ratio = window->Find<kt58::UpDown>(QStringLiteral("udCompRatioOut1"));
-    auto* threshold = window->Find<kt58::TrackBar>(QStringLiteral("isLimitThresholdOut1"));
-    ASSERT_TRUE(ratio && threshold);
+    auto meter = [](const kt58::LProgressBar* bar) { return bar->Position(); };
+    kt58::UpDown* ratio = P().comp.channels[3].ratio.upDown;
+    kt58::TrackBar* threshold = P().limit.channels[3].threshold.bar;
     const auto reply = LevelReply({Db(-20), 0, 0, Db(-15), 0, 0, 0, 0, 0}, 0x0101);  // Out1's compressor and limiter
 
     window->SetUpdating(true);
@@ -83,27 +82,28 @@ TEST_F(MainWindowTest, LampsFollowActivityOnlyWhereTheSettingLetsTheBlockAct)
     threshold->setPosition(40);
     window->SetUpdating(false);
     window->OnLevelReply(reply);
-    EXPECT_EQ(meter("pbLevelInA"), 5);
-    EXPECT_EQ(meter("pbLevelBackupInA"), 5);
-    EXPECT_EQ(meter("pbLevelGateIn"), 5);  // the Gate page shows InA
-    EXPECT_EQ(meter("pbLevelOut1"), 6);
-    EXPECT_EQ(meter("pbLevelCompOut"), 6);  // the Comp page shows Out1
-    EXPECT_EQ(meter("pbLimitCompOut1"), 0);
-    EXPECT_EQ(meter("pbLimitLimitOut1"), 0);
-    EXPECT_EQ(meter("pbLimitOut1"), 0);
+    EXPECT_EQ(meter(P().channels[0].pbLevel), 5);
+    EXPECT_EQ(meter(P().gain.strips[0].pbLevelBackup), 5);
+    EXPECT_EQ(meter(P().gate.pageMeter.pbLevel), 5);  // the Gate page shows InA
+    EXPECT_EQ(meter(P().channels[3].pbLevel), 6);
+    EXPECT_EQ(meter(P().comp.pageMeter.pbLevel), 6);  // the Comp page shows Out1
+    EXPECT_EQ(meter(P().comp.meters[3].pbLimit), 0);
+    EXPECT_EQ(meter(P().limit.meters[3].pbLimit), 0);
+    EXPECT_EQ(meter(P().channels[3].pbLimit), 0);
 
     window->SetUpdating(true);
     ratio->setPosition(1);
     threshold->setPosition(39);
     window->SetUpdating(false);
     window->OnLevelReply(reply);
-    EXPECT_EQ(meter("pbLimitCompOut1"), 1);
-    EXPECT_EQ(meter("pbLimitLimitOut1"), 1);
-    EXPECT_EQ(meter("pbLimitOut1"), 1);
-    EXPECT_EQ(meter("pbLimitBackupOut1"), 1);
-    EXPECT_EQ(meter("pbLimitCompOut"), 1);
+    EXPECT_EQ(meter(P().comp.meters[3].pbLimit), 1);
+    EXPECT_EQ(meter(P().limit.meters[3].pbLimit), 1);
+    EXPECT_EQ(meter(P().channels[3].pbLimit), 1);
+    EXPECT_EQ(meter(P().gain.strips[3].pbLimitBackup), 1);
+    EXPECT_EQ(meter(P().comp.pageMeter.pbLimit), 1);
 
     window->ClearLevelMeters();
-    for (const char* name : {"pbLevelInA", "pbLevelOut1", "pbLimitOut1", "pbLevelCompOut", "pbLevelGateIn"})
-        EXPECT_EQ(meter(name), 0) << name;
+    for (const kt58::LProgressBar* bar : {P().channels[0].pbLevel, P().channels[3].pbLevel, P().channels[3].pbLimit,
+                                          P().comp.pageMeter.pbLevel, P().gate.pageMeter.pbLevel})
+        EXPECT_EQ(meter(bar), 0) << bar->objectName().toStdString();
 }
