@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
+#include <algorithm>
 #include <array>
 
 namespace kt58 {
@@ -154,7 +155,9 @@ void ModelRefresh::TestSignalDialog()
     for (std::size_t m = 0; m < modes.size(); ++m)
         radios[m] = qobject_cast<QAbstractButton*>(ChildNamed(dialog, QString::fromLatin1(modes[m])));
     auto* sine = qobject_cast<QComboBox*>(ChildNamed(dialog, QStringLiteral("cbSineFreq")));
-    // The dialog is not this window's: one it builds differently is left alone.
+    // The dialog is built with these controls; should one be missing, the dialog is left alone.
+    Q_ASSERT_X(sine && std::all_of(radios.begin(), radios.end(), [](QAbstractButton* radio) { return radio; }),
+               "ModelRefresh", "the test-signal dialog lacks a control");
     for (QAbstractButton* radio : radios)
         if (!radio) return;
     if (!sine) return;

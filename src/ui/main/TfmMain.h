@@ -127,10 +127,14 @@ public:
     // The window's name index: the object of that name, letter case ignored; nullptr when there
     // is none. For the places that find a control by its name.
     QObject* FindComponent(const QString& name) const;
+    // A control the window is built with, of that name and kind: one that is missing is a
+    // programming error.
     template <class T>
     T* Find(const QString& name) const
     {
-        return qobject_cast<T*>(FindComponent(name));
+        T* control = qobject_cast<T*>(FindComponent(name));
+        Q_ASSERT_X(control, "TfmMain::Find", qPrintable(name));
+        return control;
     }
 
     QString Translate(const QString& key) const;

@@ -248,6 +248,18 @@ TEST_F(OnlineWindowTest, FactoryResetFromTheMenuReadsTheDeviceAgain)
     EXPECT_EQ(std::vector<std::uint8_t>(codes.begin(), codes.begin() + std::ptrdiff_t(expected.size())), expected);
 }
 
+// The preset bar shows the preset the device reports as current once the recall's read ends.
+TEST_F(OnlineWindowTest, ARecalledPresetIsShownAsTheCurrentOne)
+{
+    Label* number = window->Frame().presetBar.lbPstNum;
+    ASSERT_EQ(number->text(), QStringLiteral("F00"));
+    sim.Device().SetStoredSlot(6, sim.Device().Image());  // U07
+    window->Session().RecallPreset(7);
+    ASSERT_TRUE(WaitUntil([&] { return number->text() == QStringLiteral("U07") && !window->ProgressDialog().isVisible(); }))
+        << "shows " << number->text().toStdString();
+    EXPECT_EQ(window->Session().CurrentPreset(), 7);
+}
+
 TEST_F(OnlineWindowTest, ExitSaysGoodbyeToTheDevice)
 {
     EXPECT_FALSE(window->close());

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "common/Channels.h"
 #include "curves/CurveModels.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
@@ -55,6 +56,17 @@ TEST_F(MainWindowTest, FrameControlsExistByNameIgnoringCase)
     }
     for (int i = 0; i < kt58::CurveModels::PlotCount; ++i)
         EXPECT_NE(window->Curves().PlotAt(i).View(), nullptr) << "curve model " << i << " has no view";
+
+    // The names the window's link state and presets look up lead to its typed controls.
+    const std::pair<const char*, QObject*> lookedUp[] = {
+        {"lbPstNum", F().presetBar.lbPstNum},     {"lbPstName", F().presetBar.lbPstName},
+        {"rzbMenuLink", F().pageBar.rzbMenuLink}, {"Connected", F().menu.connected},
+        {"lbConInterface", F().presetBar.lbConInterface}, {"lbShowIp", F().presetBar.lbShowIp}};
+    for (const auto& [name, control] : lookedUp) EXPECT_EQ(window->FindComponent(QString::fromLatin1(name)), control) << name;
+    for (int ch = 0; ch < kt58::ChannelCount; ++ch) {
+        const QString view = QStringLiteral("fftDraw") + QString::fromStdString(kt58::ChannelSuffix(ch));
+        EXPECT_EQ(window->FindComponent(view), P().channels[std::size_t(ch)].fftDraw) << view.toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, MenuItemsAsTheWindowOffersThem)
