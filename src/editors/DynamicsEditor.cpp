@@ -16,7 +16,6 @@ namespace kt58 {
 
 namespace {
 
-constexpr int CurvePoints = 4;
 constexpr int GateCurvePoints = 3;
 
 // The threshold marker sits just right of and below the knee's corner.
@@ -44,7 +43,6 @@ void DynamicsEditor::DrawCompCurve(int channel)
     if (!IsOutput(channel)) return;
     const pages::DynamicsChannelControls& controls = pages.comp.channels[std::size_t(channel)];
     const UpDown& ratio = *controls.ratio.upDown;
-    TransferChart& chart = *pages.comp.chart;
     const double t = controls.threshold.bar->position() * 0.5;
     const double k = controls.knee.upDown->position();
     double above = 0;  // rise from the threshold to the right edge (+20 dB)
@@ -56,15 +54,8 @@ void DynamicsEditor::DrawCompCurve(int channel)
         above = (20 - t) / r;
         atKnee = k / r;
     }
-    chart.deletePoints(0, CurvePoints);
-    chart.addXY(0, 20, t + above);
-    chart.addXY(0, t + k, t + atKnee);
-    chart.addXY(0, t - k, t - k);
-    chart.addXY(0, -100, -100);
-    PutMarker(chart, t);
-    const QString d = OutputDigit(channel);
-    pages.comp.lbName->setText(QStringLiteral("Out ") + d + QStringLiteral("  ") + host.Translate(QStringLiteral("SID_COMP")));
-    pages.comp.pageMeter.lbHead->setText(QStringLiteral("Out ") + d);
+    ShowOutputCurve(pages.comp, channel, {{{20, t + above}, {t + k, t + atKnee}, {t - k, t - k}, {-100, -100}}}, t,
+                    QStringLiteral("SID_COMP"));
     compChannel = channel;
 }
 
@@ -72,20 +63,25 @@ void DynamicsEditor::DrawLimitCurve(int channel)
 {
     if (!IsOutput(channel)) return;
     const pages::DynamicsChannelControls& controls = pages.limit.channels[std::size_t(channel)];
-    TransferChart& chart = *pages.limit.chart;
     const double t = controls.threshold.bar->position() * 0.5;
     const double k = controls.knee.upDown->position();
     // A hard ceiling at the threshold above the knee.
-    chart.deletePoints(0, CurvePoints);
-    chart.addXY(0, 20, t);
-    chart.addXY(0, t + k, t);
-    chart.addXY(0, t - k, t - k);
-    chart.addXY(0, -100, -100);
-    PutMarker(chart, t);
-    const QString d = OutputDigit(channel);
-    pages.limit.lbName->setText(QStringLiteral("Out ") + d + QStringLiteral("  ") + host.Translate(QStringLiteral("SID_LIMIT")));
-    pages.limit.pageMeter.lbHead->setText(QStringLiteral("Out ") + d);
+    ShowOutputCurve(pages.limit, channel, {{{20, t}, {t + k, t}, {t - k, t - k}, {-100, -100}}}, t,
+                    QStringLiteral("SID_LIMIT"));
     limitChannel = channel;
+}
+
+void DynamicsEditor::ShowOutputCurve(const pages::DynamicsPageControls& page, int channel,
+                                     const std::array<QPointF, OutputCurvePoints>& curve, double threshold,
+                                     const QString& titleKey)
+{
+    TransferChart& chart = *page.chart;
+    chart.deletePoints(0, OutputCurvePoints);
+    for (const QPointF& point : curve) chart.addXY(0, point.x(), point.y());
+    PutMarker(chart, threshold);
+    const QString output = QStringLiteral("Out ") + OutputDigit(channel);
+    page.lbName->setText(output + QStringLiteral("  ") + host.Translate(titleKey));
+    page.pageMeter.lbHead->setText(output);
 }
 
 void DynamicsEditor::DrawGateChartOf(int input)

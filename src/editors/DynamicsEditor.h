@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QPointF>
+#include <QString>
+
+#include <array>
+
 namespace kt58 {
 
 class EditorHost;
 namespace pages {
+struct DynamicsPageControls;
 struct PageAreaControls;
-}
+}  // namespace pages
 
 // The gate, compressor and limiter pages: which channel each page's transfer-curve chart shows,
 // and the charts drawn from that channel's controls (not from the model). Levels are in dB: x
@@ -30,6 +36,13 @@ public:
     int LimitChannel() const { return limitChannel; }
 
 private:
+    static constexpr int OutputCurvePoints = 4;
+
+    // An output's curve and threshold marker on its page's chart, the output named in the
+    // page's headers.
+    void ShowOutputCurve(const pages::DynamicsPageControls& page, int channel,
+                         const std::array<QPointF, OutputCurvePoints>& curve, double threshold, const QString& titleKey);
+
     EditorHost& host;
     const pages::PageAreaControls& pages;
     int gateChannel = 0;   // InA

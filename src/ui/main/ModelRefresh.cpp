@@ -12,7 +12,6 @@
 #include "platform/PaintBox.h"
 #include "ui/main/FrameControls.h"
 #include "ui/main/LinkSelectionPanel.h"
-#include "ui/main/TfmMain.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -48,10 +47,6 @@ QObject* ChildNamed(const QWidget& dialog, const QString& name)
 }
 
 }  // namespace
-
-void TfmMain::RefreshFromModel() { RefreshFromModel(*unitControl); }
-
-void TfmMain::RefreshFromModel(const LUnitControl& model) { ModelRefresh(RefreshContext(), model).Run(); }
 
 ModelRefresh::ModelRefresh(const Context& context_, const LUnitControl& model_) : context(context_), model(model_) {}
 
@@ -197,7 +192,7 @@ void ModelRefresh::Curves()
     for (int i = 0; i < InputCount; ++i) curves.DrawGeqCurve(CurveModels::FirstGeqPlot + i, model);
     context.editors.peq.SelectFirstPeqBands();
     const int page = context.window.CurrentPage();
-    if (page == TfmMain::PageGain) context.editors.overlays.RefreshGainPageCurves();
+    if (page == pages::PageGain) context.editors.overlays.RefreshGainPageCurves();
     else context.editors.overlays.RefreshChannelOverlays(page);
 }
 

@@ -28,18 +28,18 @@ void ClickPageButton(BitmapButton& button, BitmapButton& matrix)
     matrix.setDown(false);
 }
 
-}  // namespace
-
-int TfmMain::PageHead(int channel) const
+// The head of a channel's link group as the page bar sees it: the channel itself when its mask
+// holds any bit, else the first channel of its side whose mask lists it; -1 when none does.
+int PageHead(const LUnitControl& model, int channel)
 {
-    // The channel itself when its mask holds any bit, else the first channel of its side whose
-    // mask lists it.
-    if (unitControl->GetLinkMask(channel) != 0) return channel;
+    if (model.GetLinkMask(channel) != 0) return channel;
     const std::uint16_t bit = std::uint16_t(1u << SideIndex(channel));
     for (int h = SideBase(channel); h < SideBase(channel) + SideCount(channel); ++h)
-        if (unitControl->GetLinkMask(h) & bit) return h;
+        if (model.GetLinkMask(h) & bit) return h;
     return -1;
 }
+
+}  // namespace
 
 void TfmMain::rzbMenuInAClick(QObject* sender)
 {
@@ -54,7 +54,7 @@ void TfmMain::rzbMenuInAClick(QObject* sender)
 
     int shown = page;
     if (page < ChannelCount) {
-        const int head = PageHead(page);
+        const int head = PageHead(*unitControl, page);
         if (head < 0) return;
         shown = head;
         // The head's page shows the clicked channel: its total in that channel's colour.

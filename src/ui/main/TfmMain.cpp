@@ -195,6 +195,10 @@ void TfmMain::ForceResendOnPageSwitch()
 
 void TfmMain::MarkCurveChanged(int channel) { editors->overlays.MarkCurveChanged(channel); }
 
+void TfmMain::RefreshFromModel() { RefreshFromModel(*unitControl); }
+
+void TfmMain::RefreshFromModel(const LUnitControl& model) { ModelRefresh(RefreshContext(), model).Run(); }
+
 ModelRefresh::Context TfmMain::RefreshContext()
 {
     ModelRefresh::Context context{*editorHost, frame, *editors};

@@ -119,8 +119,6 @@ public:
 
     // Every control of the window, typed; code reaches controls through these.
     const FrameControls& Frame() const { return frame; }
-    // The editors of the pages.
-    Editors& PageEditors() { return *editors; }
     // The timer that opens the connection dialog once the window runs.
     QTimer& StartConnectTimer() { return *tmStartConnect; }
 
@@ -203,7 +201,6 @@ public:
     void ResizeForm(int width, int height);
 
     LUnitControl& Model() { return *unitControl; }
-    const LUnitControl& Model() const { return *unitControl; }
     CurveModels& Curves() { return *curves; }
     Translator& Languages() { return translator; }
     int CurrentPage() const { return currentPage; }
@@ -237,8 +234,6 @@ private:
     void ForceResendOnPageSwitch();
     void SelectLanguage(Translator::Language language);
     QTimer* MakeTimer(const char* name, int intervalMs, bool singleShot);
-    // The page of a channel's link group head as the page bar shows it; -1 when no head lists it.
-    int PageHead(int channel) const;
 
     MainOptions options;
     Translator translator;

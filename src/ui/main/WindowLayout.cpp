@@ -4,7 +4,10 @@
 #include "ui/main/TfmMain.h"
 
 #include "common/Channels.h"
+#include "curves/views/LMyFFTDrawHpLp6dB.h"
+#include "curves/views/LProgressBar.h"
 #include "editors/Editors.h"
+#include "editors/pages/DelayLineLabel.h"
 #include "platform/BitmapButton.h"
 #include "platform/GroupBox.h"
 #include "platform/Image.h"
@@ -15,13 +18,8 @@
 #include "platform/PushButton.h"
 #include "platform/Shape.h"
 #include "platform/TransferChart.h"
-#include "curves/views/LMyFFTDrawHpLp6dB.h"
-#include "curves/views/LProgressBar.h"
-#include "editors/pages/DelayLineLabel.h"
 
 #include <QScrollArea>
-
-#include <utility>
 
 namespace kt58 {
 

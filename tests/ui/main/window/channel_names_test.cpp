@@ -19,7 +19,8 @@ TEST_F(RefreshTest, RenamingAChannelShowsTheNameAndSendsItOnce)
 {
     window->sent.clear();
     window->SetChannelName(4, Name("Stage L"));
-    ExpectShown({{P().matrix.rows[4].lbMatrixChName, Prop::Text, "Stage L"}, {F().pageBar.rzbMenu[4], Prop::Hint, "Stage L"}});
+    ExpectShown({{P().matrix.rows[4].lbMatrixChName, Prop::Text, "Stage L"},
+                 {F().pageBar.rzbMenu[4], Prop::Hint, "Stage L"}});
     EXPECT_EQ(window->GetChannelName(4), Name("Stage L"));
     ASSERT_EQ(window->sent.size(), 1u);
     EXPECT_EQ(window->sent[0].code, Code::ChannelName);
@@ -39,7 +40,7 @@ TEST_F(RefreshTest, RenamingAChannelShowsTheNameAndSendsItOnce)
     window->SetChannelName(8, Name(""));
     window->SetChannelName(7, Name("ABCDEFGH"));
     ExpectShown({{P().matrix.rows[8].lbMatrixChName, Prop::Text, ""}, {F().pageBar.rzbMenu[8], Prop::Hint, ""},
-                          {P().matrix.rows[7].lbMatrixChName, Prop::Text, "ABCDEFGH"}});
+                 {P().matrix.rows[7].lbMatrixChName, Prop::Text, "ABCDEFGH"}});
 
     // No such channel: nothing shown, stored or sent.
     const std::size_t before = window->sent.size();

@@ -40,7 +40,9 @@ std::vector<Case> Cases(const FrameControls& f)
              m.SetWord(I::DelayUnit, 3);
              m.SetWord(In(0) + I::In::Delay, 9600);
          },
-         {{p.delay.rzbUnit[0], Prop::Down, true}, {p.delay.rzbUnit[2], Prop::Down, false}, {p.delay.rows[0].cvdDelay, Prop::Text, "100.000ms"},
+         {{p.delay.rzbUnit[0], Prop::Down, true},
+          {p.delay.rzbUnit[2], Prop::Down, false},
+          {p.delay.rows[0].cvdDelay, Prop::Text, "100.000ms"},
           {p.delay.rows[0].lbFftDelayTime, Prop::Text, "100.000ms"}, {p.delay.rows[8].cvdDelay, Prop::Text, "0.000ms"}}},
         {"delay unit 0xFFFF shows ms",
          [](DeviceStateImage& m) { m.SetWord(I::DelayUnit, 0xFFFF); },

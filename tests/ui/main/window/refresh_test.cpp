@@ -50,10 +50,13 @@ TEST_F(RefreshTest, EveryControlShowsANonFactoryModelAndNothingIsSent)
 
     // Bypass text from the window's bypass masks.
     ExpectShown({{P().channels[0].fftDraw, Prop::Overlay, ""},       {P().channels[1].fftDraw, Prop::Overlay, "BYPASS"},
-                          {P().channels[2].fftDraw, Prop::Overlay, ""},       {P().channels[3].fftDraw, Prop::Overlay, "BYPASS"},
-                          {P().channels[4].fftDraw, Prop::Overlay, ""},      {P().channels[7].fftDraw, Prop::Overlay, ""},
-                          {P().channels[8].fftDraw, Prop::Overlay, "BYPASS"}, {P().geq.inputs[0].fftDrawGeq, Prop::Overlay, "BYPASS"},
-                          {P().geq.inputs[1].fftDrawGeq, Prop::Overlay, ""},    {P().geq.inputs[2].fftDrawGeq, Prop::Overlay, "BYPASS"}});
+                 {P().channels[2].fftDraw, Prop::Overlay, ""},
+                 {P().channels[3].fftDraw, Prop::Overlay, "BYPASS"},
+                 {P().channels[4].fftDraw, Prop::Overlay, ""},      {P().channels[7].fftDraw, Prop::Overlay, ""},
+                 {P().channels[8].fftDraw, Prop::Overlay, "BYPASS"},
+                 {P().geq.inputs[0].fftDrawGeq, Prop::Overlay, "BYPASS"},
+                 {P().geq.inputs[1].fftDrawGeq, Prop::Overlay, ""},
+                 {P().geq.inputs[2].fftDrawGeq, Prop::Overlay, "BYPASS"}});
 
     // Knobs along the delay line (line 475 px: Left = samples x 385 div 65280 + 40), the dash
     // line and time label following them.
@@ -165,7 +168,9 @@ TEST_F(RefreshTest, TheFactoryStateAsTheWindowStarts)
 {
     // Start-up ran the first refresh: factory values, and the charts at their start-up shapes.
     const std::vector<Shown> factory = {
-        {F().presetBar.lbPstNum, Prop::Text, "F00"}, {P().channels[0].cvdGain, Prop::Text, "+0.0dB"}, {P().gain.strips[8].cvdGainBackup, Prop::Text, "+0.0dB"},
+        {F().presetBar.lbPstNum, Prop::Text, "F00"},
+        {P().channels[0].cvdGain, Prop::Text, "+0.0dB"},
+        {P().gain.strips[8].cvdGainBackup, Prop::Text, "+0.0dB"},
         {P().geq.inputs[0].lbGeqGainCh[0], Prop::Text, "+0.0"}, {P().geq.inputs[2].lbGeqGainCh[30], Prop::Text, "+0.0"},
         {P().channels[0].lowCut.rzbBypass, Prop::Down, true}, {P().channels[8].highCut.rzbBypass, Prop::Down, true},
         {P().channels[0].lowCut.rzcSlop, Prop::Item, 19}, {P().channels[8].highCut.rzcSlop, Prop::Item, 19},
@@ -197,7 +202,8 @@ TEST_F(RefreshTest, TheChartsReturnToOut1AndInA)
     EXPECT_EQ(P().limit.pageMeter.lbHead->text(), QStringLiteral("Out 6"));
     window->RefreshFromModel();
     ExpectShown({{P().comp.lbName, Prop::Text, "Out 1  RMS Compressor"}, {P().comp.pageMeter.lbHead, Prop::Text, "Out 1"},
-                          {P().limit.lbName, Prop::Text, "Out 1  Peak Limit"}, {P().limit.pageMeter.lbHead, Prop::Text, "Out 1"}});
+                 {P().limit.lbName, Prop::Text, "Out 1  Peak Limit"},
+                 {P().limit.pageMeter.lbHead, Prop::Text, "Out 1"}});
 }
 
 TEST_F(RefreshTest, CompressorChartRisesWithTheRatioAndStaysFlatAtLimit)
@@ -291,15 +297,18 @@ TEST_F(RefreshTest, TheDelayUnitButtonRewritesEveryDelay)
     auto* metres = P().delay.rzbUnit[1];
     metres->setDown(true);
     window->rzbUnit0Click(metres);
-    ExpectShown({{P().delay.rows[0].cvdDelay, Prop::Text, "34.350m"}, {P().delay.rows[0].lbFftDelayTime, Prop::Text, "34.350m"},
-                          {P().delay.rows[8].cvdDelay, Prop::Text, "233.580m"}, {P().delay.rows[1].cvdDelay, Prop::Text, "0.000m"}});
+    ExpectShown({{P().delay.rows[0].cvdDelay, Prop::Text, "34.350m"},
+                 {P().delay.rows[0].lbFftDelayTime, Prop::Text, "34.350m"},
+                 {P().delay.rows[8].cvdDelay, Prop::Text, "233.580m"},
+                 {P().delay.rows[1].cvdDelay, Prop::Text, "0.000m"}});
     ASSERT_EQ(window->sent.size(), 1u);
     EXPECT_EQ(window->Model().GetDelayUnit(), 1);
     // While the window fills its controls the texts follow, the model and device do not.
     window->SetUpdating(true);
     window->rzbUnit0Click(P().delay.rzbUnit[2]);
     window->SetUpdating(false);
-    ExpectShown({{P().delay.rows[0].cvdDelay, Prop::Text, "112.695ft"}, {P().delay.rows[8].cvdDelay, Prop::Text, "766.329ft"}});
+    ExpectShown({{P().delay.rows[0].cvdDelay, Prop::Text, "112.695ft"},
+                 {P().delay.rows[8].cvdDelay, Prop::Text, "766.329ft"}});
     EXPECT_EQ(window->sent.size(), 1u);
     EXPECT_EQ(window->Model().GetDelayUnit(), 1);
 }

@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, DesignSizeKeepsEveryRuleAtItsBaseValue)
            {F().pageBar.rzbMenuLink, Pin(1040, -1, -1, -1)},
            {P().paramBoxes[0], Pin(20, 292, -1, -1)},
            {P().gate.chart, Pin(-1, -1, 855, 230)}},
-          "1125 x 727");
+           "1125 x 727");
     EXPECT_EQ(window->ExtraHeight(), 0);
 }
 
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, LargerWindowsStretchByTheRules)
            {P().delay.rows[3].imDelay, Pin(-1, 20, -1, -1)},
            {F().presetBar.rzgPreset, Pin(-1, 716, -1, -1)},
            {P().channels[6].fftDraw, Pin(-1, -1, 1070, 345)}},
-          "1125 x 817");
+           "1125 x 817");
     EXPECT_EQ(window->ExtraHeight(), 90);
 
     ResizeForm(1425, 727);  // ew = 300, t = 100
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, LargerWindowsStretchByTheRules)
            {P().matrix.rows[3].comp.label, Pin(213, -1, -1, -1)},
            {P().channels[0].fftDraw, Pin(-1, -1, 1370, 255)},
            {F().presetBar.rzgPreset, Pin(160, 626, -1, -1)}},
-          "1425 x 727");
+           "1425 x 727");
 }
 
 TEST_F(MainWindowTest, SmallerWindowsScrollAndKeepTheLastLargerLayout)
@@ -89,11 +89,13 @@ TEST_F(MainWindowTest, SmallerWindowsScrollAndKeepTheLastLargerLayout)
     ResizeForm(1124, 800);  // only the vertical rules run
     QScrollArea* scroll = F().formScroll;
     EXPECT_EQ(scroll->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    Check({{F().presetBar.rzgPreset, Pin(10, 699, -1, -1)}, {P().channels[0].fftDraw, Pin(-1, -1, 1070, 328)}}, "1124 x 800");
+    Check({{F().presetBar.rzgPreset, Pin(10, 699, -1, -1)},
+           {P().channels[0].fftDraw, Pin(-1, -1, 1070, 328)}}, "1124 x 800");
 
     ResizeForm(1125, 900);
     ResizeForm(1000, 700);
     EXPECT_EQ(window->ExtraHeight(), 173);
     EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    Check({{P().channels[0].fftDraw, Pin(-1, -1, 1070, 428)}, {F().presetBar.rzgPreset, Pin(-1, 799, -1, -1)}}, "1000 x 700");
+    Check({{P().channels[0].fftDraw, Pin(-1, -1, 1070, 428)},
+           {F().presetBar.rzgPreset, Pin(-1, 799, -1, -1)}}, "1000 x 700");
 }
