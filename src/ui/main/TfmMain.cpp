@@ -80,7 +80,7 @@ QTimer* TfmMain::MakeTimer(const char* name, int intervalMs, bool singleShot)
 void TfmMain::BuildTimers()
 {
     // The one-shot timers carry steps that must not run inside a reply handler; a single-shot
-    // QTimer stops itself before its handler runs, as the original handlers did first.
+    // QTimer stops itself before its handler runs, so each start gives exactly one run.
     tmStartConnect = MakeTimer("tmStartConnect", 300, true);
     connect(tmStartConnect, &QTimer::timeout, this, &TfmMain::rzbMenuLinkClick);
     // The editors' 1 ms redraw timers; their handlers arrive with the editors.
@@ -129,7 +129,7 @@ void TfmMain::FormCreate()
     dragMarker = -1;
     currentPage = PageGain;
 
-    // Only the Gain page is shown (InA's curve box lies behind it, as on the original form).
+    // Only the Gain page is shown, with InA's curve box left behind it.
     // The page boxes alone: the group boxes inside them keep their own visibility.
     const pages::PageAreaControls& area = frame.pages;
     for (int page = 0; page < PageCount; ++page) {

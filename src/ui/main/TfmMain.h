@@ -59,10 +59,10 @@ public:
         PageCount = pages::PageCount
     };
 
-    // The design size of the window (outer size of the original form).
+    // The design size of the window: its outer size, frame and menu included.
     static constexpr int DesignWidth = 1125;
     static constexpr int DesignHeight = 727;
-    // What the original form's frame, caption and menu took from its outer size: the client
+    // What the frame, caption and menu take from the design's outer size: the client
     // area below the menu is the outer size less these, whatever the window manager draws.
     static constexpr int FrameExtraWidth = 16;
     static constexpr int FrameExtraHeight = 62;
@@ -192,12 +192,12 @@ public:
     QString ChooseOpenFile(const QString& caption, const QString& filter);
     std::function<QString(const QString& caption, const QString& filter)> openFileChooser;
 
-    // Window layout for the form's outer size (Width, Height as the original form had them).
+    // Window layout for the window's outer size (Width, Height, frame and menu included).
     void FormResize();
     void UpdateDelayLine(int channel);
     int FormWidth() const;
     int FormHeight() const;
-    // Resizes the window to a form size (the original outer size).
+    // Resizes the window to an outer size, frame and menu included.
     void ResizeForm(int width, int height);
 
     LUnitControl& Model() { return *unitControl; }
@@ -260,7 +260,7 @@ private:
     QTimer* tmStartConnect = nullptr;
     QHash<QString, QObject*> components;  // lower-case object name -> object
 
-    // Start-up values as the original form had them; see FormCreate.
+    // Start-up values; see FormCreate.
     int deviceId = 1;
     bool updating = false;
     bool initialising = false;
