@@ -3,20 +3,23 @@
 
 #include "common/Channels.h"
 #include "controls/TMyPEQType8.h"
+#include "editors/Editors.h"
+#include "editors/pages/ColumnHeading.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
+#include "platform/PowerButton.h"
+#include "platform/PushButton.h"
 #include "platform/Tag.h"
 #include "session/DeviceSession.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMetaProperty>
+
+#include <utility>
 
 namespace kt58 {
 
 namespace {
-
-QString Suffix(int channel) { return QString::fromStdString(ChannelSuffix(channel)); }
 
 // Writes a caption into any of the window's control kinds: those with a "caption" property
 // (labels, bitmap buttons, group boxes) or a "text" one (buttons, menu items).
@@ -28,143 +31,123 @@ void SetCaption(QObject* control, const QString& text)
     else control->setProperty("text", text);
 }
 
-// Looks controls up by name and captions them; the first name that finds nothing ends the
-// pass quietly, and every caption after it stays as it was.
-class CaptionPass {
-public:
-    explicit CaptionPass(const TfmMain& window) : window(window) {}
-    bool Ok() const { return ok; }
-    QObject* Get(const QString& name)
-    {
-        if (!ok) return nullptr;
-        QObject* control = window.FindComponent(name);
-        if (!control) ok = false;
-        return control;
-    }
-    void Set(const QString& name, const char* key)
-    {
-        if (QObject* control = Get(name)) SetCaption(control, window.Translate(QString::fromLatin1(key)));
-    }
-    // Polarity buttons show what they are set to.
-    void SetPhase(const QString& name)
-    {
-        if (QObject* control = Get(name)) {
-            const bool inverted = control->property("down").toBool();
-            SetCaption(control, window.Translate(inverted ? QStringLiteral("SID_PHASE_ON") : QStringLiteral("SID_PHASE_OFF")));
-        }
-    }
-
-private:
-    const TfmMain& window;
-    bool ok = true;
-};
+// A control and the key of its caption.
+using Caption = std::pair<QObject*, const char*>;
 
 }  // namespace
 
 void TfmMain::ApplyLanguage()
 {
-    CaptionPass pass(*this);
+    auto caption = [this](QObject* control, const char* key) { SetCaption(control, Translate(QString::fromLatin1(key))); };
+    // Polarity buttons show what they are set to.
+    auto phase = [this](BitmapButton* button) {
+        SetCaption(button, Translate(button->isDown() ? QStringLiteral("SID_PHASE_ON") : QStringLiteral("SID_PHASE_OFF")));
+    };
+
     const bool connected = session && session->IsConnected();
-    const std::pair<const char*, const char*> menu[] = {
-        {"File", "SID_FILE"}, {"Open", "SID_OPEN"}, {"Save", "SID_SAVE"}, {"Upload", "SID_UPLOAD"},
-        {"Download", "SID_DOWNLOAD"}, {"FactoryDefault", "SID_RETRUN_FACTORY"}, {"Exit", "SID_EXIT"},
-        {"BlockDiagram", "SID_BLOCK"}, {"Connected", connected ? "SID_DISCONNECT" : "SID_CONNECT"},
-        {"Connect", "SID_CONNECT"}, {"ConnectHelp", "SID_CONNECT_HELP"}, {"Lock", "SID_LOCK"},
-        {"LockSetup", "SID_LOCK_SETUP"}, {"SettingID", "SID_SET_ID"}, {"NetworkSetup", "SID_SET_NETWORK"},
-        {"TestTone", "SID_TEST_TONE"}, {"Link", "SID_LINK"}, {"Copy", "SID_COPY"}, {"ChNameList", "SID_CH_NAME_LIST"},
-        {"LanguageSel", "SID_LANGUAGE"}, {"ChineseSimplified", "SID_CHINESE_SIMPLIFIED"},
-        {"ChineseTraditional", "SID_CHINESE_TRODITIONAL"}, {"English", "SID_ENGLISH"}, {"Help", "SID_HELP"},
-        {"Rs232Code", "SID_RS232_CODE"}, {"About", "SID_ABOUT"}};
-    for (const auto& [name, key] : menu) pass.Set(QString::fromLatin1(name), key);
+    const MainMenuControls& m = frame.menu;
+    const Caption menu[] = {
+        {m.file, "SID_FILE"}, {m.open, "SID_OPEN"}, {m.save, "SID_SAVE"}, {m.upload, "SID_UPLOAD"},
+        {m.download, "SID_DOWNLOAD"}, {m.factoryDefault, "SID_RETRUN_FACTORY"}, {m.exit, "SID_EXIT"},
+        {m.blockDiagram, "SID_BLOCK"}, {m.connected, connected ? "SID_DISCONNECT" : "SID_CONNECT"},
+        {m.connect, "SID_CONNECT"}, {m.connectHelp, "SID_CONNECT_HELP"}, {m.lock, "SID_LOCK"},
+        {m.lockSetup, "SID_LOCK_SETUP"}, {m.settingId, "SID_SET_ID"}, {m.networkSetup, "SID_SET_NETWORK"},
+        {m.testTone, "SID_TEST_TONE"}, {m.link, "SID_LINK"}, {m.copy, "SID_COPY"}, {m.chNameList, "SID_CH_NAME_LIST"},
+        {m.languageSel, "SID_LANGUAGE"}, {m.chineseSimplified, "SID_CHINESE_SIMPLIFIED"},
+        {m.chineseTraditional, "SID_CHINESE_TRODITIONAL"}, {m.english, "SID_ENGLISH"}, {m.help, "SID_HELP"},
+        {m.rs232Code, "SID_RS232_CODE"}, {m.about, "SID_ABOUT"}};
+    for (const auto& [control, key] : menu) caption(control, key);
 
-    pass.Set(QStringLiteral("rzbMenuLink"), connected ? "SID_ONLINE" : "SID_OFFLINE");
-    pass.Set(QStringLiteral("lPreset"), "SID_PRESET");
-    pass.Set(QStringLiteral("lAddress"), "SID_ADDRESS");
-    pass.Set(QStringLiteral("bStore"), "SID_BT_STORE");
-    pass.Set(QStringLiteral("bRecall"), "SID_BT_RECALL");
+    caption(frame.pageBar.rzbMenuLink, connected ? "SID_ONLINE" : "SID_OFFLINE");
+    const pages::PresetBarControls& preset = frame.presetBar;
+    for (const auto& [control, key] : {Caption{preset.lPreset, "SID_PRESET"}, Caption{preset.lAddress, "SID_ADDRESS"},
+                                       Caption{preset.bStore, "SID_BT_STORE"}, Caption{preset.bRecall, "SID_BT_RECALL"}})
+        caption(control, key);
 
-    for (int ch = 0; ch < ChannelCount; ++ch) pass.Set(QStringLiteral("rzbMuteBackup") + Suffix(ch), "SID_MUTE");
-    for (int ch = 0; ch < ChannelCount; ++ch) pass.SetPhase(QStringLiteral("rzbPhaseBackup") + Suffix(ch));
+    const pages::PageAreaControls& p = frame.pages;
+    for (const pages::GainStripControls& strip : p.gain.strips) caption(strip.rzbMuteBackup, "SID_MUTE");
+    for (const pages::GainStripControls& strip : p.gain.strips) phase(strip.rzbPhaseBackup);
 
-    const std::pair<const char*, const char*> single[] = {
-        {"lbGainInput", "SID_IN"}, {"lbGainOutput", "SID_OUT"}, {"lbDelayInput", "SID_IN"},
-        {"lbDelayOutput", "SID_OUT"}, {"lbDelayUnit", "SID_DELAY_UNIT"}, {"lbFftDelayIn", "SID_IN_DELAY"},
-        {"lbFftDelayOut", "SID_OUT_DELAY"}, {"rzbUnit0", "SID_UNIT_MS"}, {"rzbUnit1", "SID_UNIT_M"},
-        {"rzbUnit2", "SID_UNIT_FT"}, {"lbFftGainIn", "SID_IN"}, {"lbFftGainOut", "SID_OUT"}};
-    for (const auto& [name, key] : single) pass.Set(QString::fromLatin1(name), key);
+    const Caption single[] = {
+        {p.gain.lbGainInput, "SID_IN"}, {p.gain.lbGainOutput, "SID_OUT"}, {p.delay.lbDelayInput, "SID_IN"},
+        {p.delay.lbDelayOutput, "SID_OUT"}, {p.delay.lbDelayUnit, "SID_DELAY_UNIT"},
+        {p.delay.lbFftDelayIn, "SID_IN_DELAY"}, {p.delay.lbFftDelayOut, "SID_OUT_DELAY"},
+        {p.delay.rzbUnit[0], "SID_UNIT_MS"}, {p.delay.rzbUnit[1], "SID_UNIT_M"}, {p.delay.rzbUnit[2], "SID_UNIT_FT"},
+        {p.gain.lbFftGainIn, "SID_IN"}, {p.gain.lbFftGainOut, "SID_OUT"}};
+    for (const auto& [control, key] : single) caption(control, key);
 
-    struct Row {
-        const char* prefix;
-        const char* key;  // nullptr: the polarity button or the band table
-        bool inputs, outputs;
-    };
-    static constexpr Row rows[] = {
-        {"lbFftParam", "SID_PARAM_KEY", true, true},        {"lbGain", "SID_GAIN", true, true},
-        {"rzbMute", "SID_MUTE", true, true},                {"rzbPhase", nullptr, true, true},
-        {"lbEqParam", "SID_EQ_PARAM", true, true},          {"lbEqFreq", "SID_EQ_FREQ", true, true},
-        {"lbEqBw", "SID_EQ_BW", true, true},                {"lbEqGain", "SID_EQ_GAIN", true, true},
-        {"lbEq", "SID_EQ_PARAM_TITLE", true, true},         {"lbLowCutFreq", "SID_HPF", true, true},
-        {"lbLowCutSlop", "SID_HLP_SLOP", true, true},       {"rzbLowCutBypass", "SID_HLP_BYPASS", true, true},
-        {"lbHighCutFreq", "SID_LPF", true, true},           {"lbHighCutSlop", "SID_HLP_SLOP", true, true},
-        {"rzbHighCutBypass", "SID_HLP_BYPASS", true, true}, {"lbGateThreshold", "SID_COMP_THRESHOLD", true, false},
-        {"lbGateAttack", "SID_COMP_ATTACK", true, false},   {"lbGateRelease", "SID_COMP_RELEASE", true, false},
-        {"lbGateHold", "SID_GATE_HOLD", true, false},       {"vrbEqShowAll", "SID_SHOW_ALL_EQ", true, true},
-        {"vrbEqReset", "SID_RESET_EQ", true, true},         {"vrbEqBypass", "SID_BYPASS_EQ", true, true},
-        {"vrbEqResetGeq", "SID_RESET_EQ", true, false},     {"vrbEqBypassGeq", "SID_BYPASS_EQ", true, false},
-        {"lbCompRatio", "SID_COMP_RATIO", false, true},     {"lbCompThreshold", "SID_COMP_THRESHOLD", false, true},
-        {"lbCompAttack", "SID_COMP_ATTACK", false, true},   {"lbCompRelease", "SID_COMP_RELEASE", false, true},
-        {"lbCompKnee", "SID_COMP_KNEE", false, true},       {"lbLimitThreshold", "SID_COMP_THRESHOLD", false, true},
-        {"lbLimitAttack", "SID_COMP_ATTACK", false, true},  {"lbLimitRelease", "SID_COMP_RELEASE", false, true},
-        {"lbLimitKnee", "SID_COMP_KNEE", false, true},
-    };
-    for (int ch = 0; ch < ChannelCount && pass.Ok(); ++ch) {
-        const QString s = Suffix(ch);
-        for (const Row& row : rows) {
-            if (!(IsInput(ch) ? row.inputs : row.outputs)) continue;
-            const QString name = QString::fromLatin1(row.prefix) + s;
-            if (row.key) pass.Set(name, row.key);
-            else pass.SetPhase(name);
+    // The channel pages, inputs first, in the order of their controls.
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        const auto c = std::size_t(ch);
+        const pages::ChannelPageControls& page = p.channels[c];
+        caption(page.lbFftParam, "SID_PARAM_KEY");
+        caption(page.lbGain, "SID_GAIN");
+        caption(page.rzbMute, "SID_MUTE");
+        phase(page.rzbPhase);
+        const Caption rows[] = {
+            {page.lbEqParam, "SID_EQ_PARAM"}, {page.lbEqFreq, "SID_EQ_FREQ"}, {page.lbEqBw, "SID_EQ_BW"},
+            {page.lbEqGain, "SID_EQ_GAIN"}, {page.lbEq, "SID_EQ_PARAM_TITLE"}, {page.lowCut.lbFreq, "SID_HPF"},
+            {page.lowCut.lbSlop, "SID_HLP_SLOP"}, {page.lowCut.rzbBypass, "SID_HLP_BYPASS"},
+            {page.highCut.lbFreq, "SID_LPF"}, {page.highCut.lbSlop, "SID_HLP_SLOP"},
+            {page.highCut.rzbBypass, "SID_HLP_BYPASS"}};
+        for (const auto& [control, key] : rows) caption(control, key);
+        if (IsInput(ch)) {
+            const pages::DynamicsChannelControls& gate = p.gate.channels[c];
+            for (const auto& [control, key] : {Caption{gate.threshold.label, "SID_COMP_THRESHOLD"},
+                                               Caption{gate.attack.label, "SID_COMP_ATTACK"},
+                                               Caption{gate.release.label, "SID_COMP_RELEASE"},
+                                               Caption{gate.hold.label, "SID_GATE_HOLD"}})
+                caption(control, key);
         }
-        pass.Get(QStringLiteral("peqPeq") + s);  // the band tables follow in their own step
+        caption(page.vrbEqShowAll, "SID_SHOW_ALL_EQ");
+        caption(page.vrbEqReset, "SID_RESET_EQ");
+        caption(page.vrbEqBypass, "SID_BYPASS_EQ");
+        if (IsInput(ch)) {
+            caption(p.geq.inputs[c].vrbEqResetGeq, "SID_RESET_EQ");
+            caption(p.geq.inputs[c].vrbEqBypassGeq, "SID_BYPASS_EQ");
+        } else {
+            const pages::DynamicsChannelControls& comp = p.comp.channels[c];
+            const pages::DynamicsChannelControls& limit = p.limit.channels[c];
+            const Caption dynamics[] = {
+                {comp.ratio.label, "SID_COMP_RATIO"}, {comp.threshold.label, "SID_COMP_THRESHOLD"},
+                {comp.attack.label, "SID_COMP_ATTACK"}, {comp.release.label, "SID_COMP_RELEASE"},
+                {comp.knee.label, "SID_COMP_KNEE"}, {limit.threshold.label, "SID_COMP_THRESHOLD"},
+                {limit.attack.label, "SID_COMP_ATTACK"}, {limit.release.label, "SID_COMP_RELEASE"},
+                {limit.knee.label, "SID_COMP_KNEE"}};
+            for (const auto& [control, key] : dynamics) caption(control, key);
+        }
     }
 
-    for (int ch = 0; ch < ChannelCount && pass.Ok(); ++ch) {
-        auto* table = qobject_cast<TMyPEQType8*>(pass.Get(QStringLiteral("peqPeq") + Suffix(ch)));
-        if (!table) break;
-        for (int type = 0; type < 9; ++type) table->SetEqTypeString(Translate(QStringLiteral("SID_EQ_TYPE%1").arg(type)), type);
-        table->SetBypassString(Translate(QStringLiteral("SID_EQ_BYPASS")));
-        table->ChangeLanguage();
+    for (const pages::ChannelPageControls& page : p.channels) {
+        TMyPEQType8& table = *page.peqPeq;
+        for (int type = 0; type < 9; ++type) table.SetEqTypeString(Translate(QStringLiteral("SID_EQ_TYPE%1").arg(type)), type);
+        table.SetBypassString(Translate(QStringLiteral("SID_EQ_BYPASS")));
+        table.ChangeLanguage();
     }
 
-    if (auto* gate = qobject_cast<Label*>(pass.Get(QStringLiteral("lbGateName"))))
-        gate->setText(QStringLiteral("In ") + QChar('A' + gateChannel) + QStringLiteral("  ") + Translate(QStringLiteral("SID_GATE")));
-    if (auto* comp = qobject_cast<Label*>(pass.Get(QStringLiteral("lbCompName"))))
-        comp->setText(QStringLiteral("Out %1  ").arg(compChannel - 2) + Translate(QStringLiteral("SID_COMP")));
-    if (auto* limit = qobject_cast<Label*>(pass.Get(QStringLiteral("lbLimitName"))))
-        limit->setText(QStringLiteral("Out %1  ").arg(limitChannel - 2) + Translate(QStringLiteral("SID_LIMIT")));
+    editors->dynamics.RetitleCharts();
 }
 
 void TfmMain::SelectLanguage(Translator::Language language)
 {
-    const std::pair<const char*, bool> ticks[] = {{"ChineseSimplified", language == Translator::Language::ChineseGB},
-                                                  {"ChineseTraditional", false},
-                                                  {"English", language == Translator::Language::English}};
-    for (const auto& [name, on] : ticks)
-        if (auto* item = findChild<QAction*>(QString::fromLatin1(name))) item->setChecked(on);
+    const MainMenuControls& m = frame.menu;
+    m.chineseSimplified->setChecked(language == Translator::Language::ChineseGB);
+    m.chineseTraditional->setChecked(false);
+    m.english->setChecked(language == Translator::Language::English);
     ApplyLanguage();
-    if (auto* table = Find<QWidget>(QStringLiteral("peqPeqInA"))) table->update();
+    frame.pages.channels[0].peqPeq->update();
 }
 
 void TfmMain::ChineseSimplifiedClick()
 {
     if (translator.Select(Translator::Language::ChineseGB)) SelectLanguage(Translator::Language::ChineseGB);
-    else if (auto* item = findChild<QAction*>(QStringLiteral("ChineseSimplified"))) item->setChecked(true);
+    else frame.menu.chineseSimplified->setChecked(true);
 }
 
 void TfmMain::EnglishClick()
 {
     if (translator.Select(Translator::Language::English)) SelectLanguage(Translator::Language::English);
-    else if (auto* item = findChild<QAction*>(QStringLiteral("English"))) item->setChecked(true);
+    else frame.menu.english->setChecked(true);
 }
 
 }  // namespace kt58

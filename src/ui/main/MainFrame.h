@@ -4,20 +4,18 @@ class QWidget;
 
 namespace kt58 {
 
+struct FrameControls;
 class PlotView;
-class TfmMain;
 
 // The client area of the main window at its design size: the background pictures, the page
 // bar (rzgFunction) with the sixteen page buttons and the link button, the page area (rzgMain)
 // with the sixteen pairs of page boxes filled by the page builders, and the preset bar
-// (rzgPreset). Every control carries the name the window's handlers look it up by.
-QWidget* BuildMainFrame();
+// (rzgPreset). Every control carries the name the Parts give it; frame receives them typed.
+// The caller owns the returned widget.
+QWidget* BuildMainFrame(FrameControls& frame);
 
-// The response view of curve model index (0..13), found by its name.
-PlotView* PlotViewOf(const TfmMain& window, int index);
-
-// "InA".."InC", "Out1".."Out6", "Comp", "Delay", "Gain", "Matrix", "Gate", "Limit", "Geq" by
-// page number.
-const char* PageName(int page);
+// The response view of curve model index (0..13): the nine channel views, the Gain page's
+// input and output views, the three graphic-EQ views.
+PlotView* PlotViewOf(const FrameControls& frame, int index);
 
 }  // namespace kt58

@@ -30,6 +30,15 @@ QMenu* AddMenu(QWidget* parent, const char* name, bool visible = true)
     return menu;
 }
 
+// An item of the menu bar itself.
+QAction* AddBarItem(QMenuBar* bar, const char* name, const QString& caption, bool visible = true)
+{
+    QAction* action = bar->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setVisible(visible);
+    return action;
+}
+
 QAction* AddSeparator(QMenu* menu, bool visible = true)
 {
     QAction* separator = menu->addSeparator();
@@ -43,84 +52,73 @@ void TfmMain::BuildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
+    MainMenuControls& m = frame.menu;
 
-    QMenu* file = AddMenu(bar, "File");
-    AddItem(file, "Open", QStringLiteral("Open"));
-    QAction* save = AddItem(file, "Save", QStringLiteral("Save"));
-    AddSeparator(file);
-    AddItem(file, "Upload", QStringLiteral("Upload"));
-    AddItem(file, "Download", QStringLiteral("Download"));
-    AddSeparator(file, false);
-    AddItem(file, "FactoryDefault", QStringLiteral("Factory Default"), false);
-    AddSeparator(file);
-    QAction* exit = AddItem(file, "Exit", QStringLiteral("Exit"));
+    m.file = AddMenu(bar, "File");
+    m.open = AddItem(m.file, "Open", QStringLiteral("Open"));
+    m.save = AddItem(m.file, "Save", QStringLiteral("Save"));
+    AddSeparator(m.file);
+    m.upload = AddItem(m.file, "Upload", QStringLiteral("Upload"));
+    m.download = AddItem(m.file, "Download", QStringLiteral("Download"));
+    AddSeparator(m.file, false);
+    m.factoryDefault = AddItem(m.file, "FactoryDefault", QStringLiteral("Factory Default"), false);
+    AddSeparator(m.file);
+    m.exit = AddItem(m.file, "Exit", QStringLiteral("Exit"));
 
-    bar->addMenu(file);
-    QAction* link = bar->addAction(QStringLiteral("Link"));
-    link->setObjectName(QStringLiteral("Link"));
-    QAction* copy = bar->addAction(QStringLiteral("Copy"));
-    copy->setObjectName(QStringLiteral("Copy"));
-    QAction* lock = bar->addAction(QStringLiteral("Lock"));
-    lock->setObjectName(QStringLiteral("Lock"));
-    QAction* settingId = bar->addAction(QStringLiteral("Setting ID"));
-    settingId->setObjectName(QStringLiteral("SettingID"));
-    settingId->setVisible(false);
-    QAction* networkSetup = bar->addAction(QStringLiteral("Setting ID/IP"));
-    networkSetup->setObjectName(QStringLiteral("NetworkSetup"));
-    QAction* testTone = bar->addAction(QStringLiteral("Test Tone"));
-    testTone->setObjectName(QStringLiteral("TestTone"));
-    QAction* chNameList = bar->addAction(QStringLiteral("Channel Name"));
-    chNameList->setObjectName(QStringLiteral("ChNameList"));
+    bar->addMenu(m.file);
+    m.link = AddBarItem(bar, "Link", QStringLiteral("Link"));
+    m.copy = AddBarItem(bar, "Copy", QStringLiteral("Copy"));
+    m.lock = AddBarItem(bar, "Lock", QStringLiteral("Lock"));
+    m.settingId = AddBarItem(bar, "SettingID", QStringLiteral("Setting ID"), false);
+    m.networkSetup = AddBarItem(bar, "NetworkSetup", QStringLiteral("Setting ID/IP"));
+    m.testTone = AddBarItem(bar, "TestTone", QStringLiteral("Test Tone"));
+    m.chNameList = AddBarItem(bar, "ChNameList", QStringLiteral("Channel Name"));
 
-    QMenu* language = AddMenu(bar, "LanguageSel");
-    bar->addMenu(language);
-    QAction* chinese = AddItem(language, "ChineseSimplified", QStringLiteral("中文"));
-    QAction* traditional = AddItem(language, "ChineseTraditional", QStringLiteral("Troditional Chinese"), false);
-    QAction* english = AddItem(language, "English", QStringLiteral("English"));
-    for (auto [action, tag] : {std::pair{chinese, 0}, std::pair{traditional, 1}, std::pair{english, 2}}) {
+    m.languageSel = AddMenu(bar, "LanguageSel");
+    bar->addMenu(m.languageSel);
+    m.chineseSimplified = AddItem(m.languageSel, "ChineseSimplified", QStringLiteral("中文"));
+    m.chineseTraditional = AddItem(m.languageSel, "ChineseTraditional", QStringLiteral("Troditional Chinese"), false);
+    m.english = AddItem(m.languageSel, "English", QStringLiteral("English"));
+    for (auto [action, tag] : {std::pair{m.chineseSimplified, 0}, std::pair{m.chineseTraditional, 1}, std::pair{m.english, 2}}) {
         action->setCheckable(true);
         SetTag(action, tag);
     }
-    english->setChecked(true);
+    m.english->setChecked(true);
 
-    QMenu* help = AddMenu(bar, "Help");
-    bar->addMenu(help);
-    AddItem(help, "Rs232Code", QStringLiteral("RS232 Code Table"));
-    AddSeparator(help, false);
-    AddItem(help, "MemoShow", QStringLiteral("Memo Show"), false);
-    AddItem(help, "HidData", QStringLiteral("HidData"), false);
-    AddItem(help, "LockSetup", QStringLiteral("Lock"), false);
+    m.help = AddMenu(bar, "Help");
+    bar->addMenu(m.help);
+    m.rs232Code = AddItem(m.help, "Rs232Code", QStringLiteral("RS232 Code Table"));
+    AddSeparator(m.help, false);
+    m.memoShow = AddItem(m.help, "MemoShow", QStringLiteral("Memo Show"), false);
+    m.hidData = AddItem(m.help, "HidData", QStringLiteral("HidData"), false);
+    m.lockSetup = AddItem(m.help, "LockSetup", QStringLiteral("Lock"), false);
 
-    QAction* diagram = bar->addAction(QStringLiteral("Diagram"));
-    diagram->setObjectName(QStringLiteral("BlockDiagram"));
-    diagram->setVisible(false);
+    m.blockDiagram = AddBarItem(bar, "BlockDiagram", QStringLiteral("Diagram"), false);
 
-    QMenu* connectMenu = AddMenu(bar, "Connect", false);
-    bar->addMenu(connectMenu);
-    QAction* connected = AddItem(connectMenu, "Connected", QStringLiteral("Connect"));
-    AddSeparator(connectMenu, false);
-    AddItem(connectMenu, "ConnectHelp", QStringLiteral("Connect Help"), false);
+    m.connect = AddMenu(bar, "Connect", false);
+    bar->addMenu(m.connect);
+    m.connected = AddItem(m.connect, "Connected", QStringLiteral("Connect"));
+    AddSeparator(m.connect, false);
+    m.connectHelp = AddItem(m.connect, "ConnectHelp", QStringLiteral("Connect Help"), false);
 
-    QAction* about = bar->addAction(QStringLiteral("About"));
-    about->setObjectName(QStringLiteral("About"));
+    m.about = AddBarItem(bar, "About", QStringLiteral("About"));
 
-    auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
-    connect(item("Open"), &QAction::triggered, this, &TfmMain::OpenClick);
-    connect(save, &QAction::triggered, this, &TfmMain::SaveClick);
-    connect(item("Upload"), &QAction::triggered, this, &TfmMain::UploadClick);
-    connect(item("Download"), &QAction::triggered, this, &TfmMain::DownloadClick);
-    connect(item("FactoryDefault"), &QAction::triggered, this, &TfmMain::FactoryDefaultClick);
-    connect(exit, &QAction::triggered, this, &TfmMain::ExitClick);
-    connect(networkSetup, &QAction::triggered, this, &TfmMain::NetworkSetupClick);
-    connect(chinese, &QAction::triggered, this, &TfmMain::ChineseSimplifiedClick);
-    connect(english, &QAction::triggered, this, &TfmMain::EnglishClick);
-    connect(item("MemoShow"), &QAction::triggered, this, &TfmMain::MemoShowClick);
-    connect(item("HidData"), &QAction::triggered, this, &TfmMain::HidDataClick);
-    connect(connected, &QAction::triggered, this, &TfmMain::ConnectedClick);
-    connect(about, &QAction::triggered, this, &TfmMain::AboutClick);
+    connect(m.open, &QAction::triggered, this, &TfmMain::OpenClick);
+    connect(m.save, &QAction::triggered, this, &TfmMain::SaveClick);
+    connect(m.upload, &QAction::triggered, this, &TfmMain::UploadClick);
+    connect(m.download, &QAction::triggered, this, &TfmMain::DownloadClick);
+    connect(m.factoryDefault, &QAction::triggered, this, &TfmMain::FactoryDefaultClick);
+    connect(m.exit, &QAction::triggered, this, &TfmMain::ExitClick);
+    connect(m.networkSetup, &QAction::triggered, this, &TfmMain::NetworkSetupClick);
+    connect(m.chineseSimplified, &QAction::triggered, this, &TfmMain::ChineseSimplifiedClick);
+    connect(m.english, &QAction::triggered, this, &TfmMain::EnglishClick);
+    connect(m.memoShow, &QAction::triggered, this, &TfmMain::MemoShowClick);
+    connect(m.hidData, &QAction::triggered, this, &TfmMain::HidDataClick);
+    connect(m.connected, &QAction::triggered, this, &TfmMain::ConnectedClick);
+    connect(m.about, &QAction::triggered, this, &TfmMain::AboutClick);
     // The items whose dialogs are not part of the program yet stay unavailable rather than do
     // nothing when chosen.
-    for (QAction* pending : {link, copy, lock, testTone, chNameList, item("Rs232Code")}) pending->setEnabled(false);
+    for (QAction* pending : {m.link, m.copy, m.lock, m.testTone, m.chNameList, m.rs232Code}) pending->setEnabled(false);
 }
 
 void TfmMain::ExitClick() { fmExit->exec(); }

@@ -57,37 +57,32 @@ void MainSessionScreen::HideBandReadout() { window.Curves().PlotAt(0).DrawParame
 
 void MainSessionScreen::ShowStoredPreset(int presetNumber, const NameBytes14& name)
 {
-    if (auto* number = window.Find<Label>(QStringLiteral("lbPstNum")))
-        number->setText(QStringLiteral("U%1").arg(presetNumber, 2, 10, QLatin1Char('0')));
-    if (auto* label = window.Find<Label>(QStringLiteral("lbPstName")))
-        label->setText(QString::fromLatin1(reinterpret_cast<const char*>(name.data()), qsizetype(name.size())));
+    const auto& bar = window.Frame().presetBar;
+    bar.lbPstNum->setText(QStringLiteral("U%1").arg(presetNumber, 2, 10, QLatin1Char('0')));
+    bar.lbPstName->setText(QString::fromLatin1(reinterpret_cast<const char*>(name.data()), qsizetype(name.size())));
 }
 
 // ---- link state on the window ----
 
 void MainSessionScreen::ShowConnected(const QString& interfaceName)
 {
-    if (auto* link = window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))) {
-        link->setCaption(window.Translate(QStringLiteral("SID_ONLINE")));
-        link->setDown(true);
-    }
-    if (auto* item = window.Find<QAction>(QStringLiteral("Connected")))
-        item->setText(window.Translate(QStringLiteral("SID_DISCONNECT")));
-    if (auto* label = window.Find<Label>(QStringLiteral("lbConInterface"))) label->setText(interfaceName);
+    const FrameControls& frame = window.Frame();
+    frame.pageBar.rzbMenuLink->setCaption(window.Translate(QStringLiteral("SID_ONLINE")));
+    frame.pageBar.rzbMenuLink->setDown(true);
+    frame.menu.connected->setText(window.Translate(QStringLiteral("SID_DISCONNECT")));
+    frame.presetBar.lbConInterface->setText(interfaceName);
 }
 
 void MainSessionScreen::ShowOffline()
 {
-    if (auto* item = window.Find<QAction>(QStringLiteral("Connected")))
-        item->setText(window.Translate(QStringLiteral("SID_CONNECT")));
-    if (auto* link = window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))) {
-        link->setCaption(window.Translate(QStringLiteral("SID_OFFLINE")));
-        link->setDown(false);
-    }
+    const FrameControls& frame = window.Frame();
+    frame.menu.connected->setText(window.Translate(QStringLiteral("SID_CONNECT")));
+    frame.pageBar.rzbMenuLink->setCaption(window.Translate(QStringLiteral("SID_OFFLINE")));
+    frame.pageBar.rzbMenuLink->setDown(false);
     const QString title = QString::fromLatin1(sd::ProgramTitle.data(), qsizetype(sd::ProgramTitle.size()));
     window.setWindowTitle(title + QLatin1Char(' ') +
                           QString::fromLatin1(sd::VersionText.data(), qsizetype(sd::VersionText.size())));
-    if (auto* label = window.Find<Label>(QStringLiteral("lbConInterface"))) label->clear();
+    frame.presetBar.lbConInterface->clear();
     window.SetLinkControlsEnabled(true);
     SetMainFormEnabled(true);
 }
@@ -95,10 +90,9 @@ void MainSessionScreen::ShowOffline()
 void MainSessionScreen::EnableLinkControls()
 {
     window.SetLinkControlsEnabled(true);
-    if (auto* link = window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))) {
-        link->setDown(false);
-        link->setDown(true);
-    }
+    BitmapButton* link = window.Frame().pageBar.rzbMenuLink;
+    link->setDown(false);
+    link->setDown(true);
 }
 
 void MainSessionScreen::SetMainFormEnabled(bool enabled)

@@ -2,17 +2,21 @@
 
 #include "common/Channels.h"
 #include "curves/CurveModels.h"
+#include "editors/ControlTexts.h"
+#include "editors/EditorHost.h"
+#include "editors/Editors.h"
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
 #include "platform/DropDownList.h"
 #include "platform/Label.h"
-#include "ui/main/ControlTexts.h"
+#include "platform/PaintBox.h"
+#include "ui/main/FrameControls.h"
 #include "ui/main/LinkSelectionPanel.h"
-#include "ui/main/TfmMain.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 
+#include <algorithm>
 #include <array>
 
 namespace kt58 {
@@ -20,18 +24,17 @@ namespace kt58 {
 namespace {
 
 constexpr int DelayUnitCount = 3;  // ms, m, ft
-constexpr std::uint32_t EveryChannel = (1u << ChannelCount) - 1;
 
 // The raised updating flag of one refresh: lowered when the writes end, however they end.
 class UpdatingRaised {
 public:
-    explicit UpdatingRaised(TfmMain& window) : window(window) { window.SetUpdating(true); }
+    explicit UpdatingRaised(EditorHost& window) : window(window) { window.SetUpdating(true); }
     ~UpdatingRaised() { window.SetUpdating(false); }
     UpdatingRaised(const UpdatingRaised&) = delete;
     UpdatingRaised& operator=(const UpdatingRaised&) = delete;
 
 private:
-    TfmMain& window;
+    EditorHost& window;
 };
 
 // A control of a dialog by name, letter case ignored.
@@ -45,22 +48,16 @@ QObject* ChildNamed(const QWidget& dialog, const QString& name)
 
 }  // namespace
 
-void TfmMain::RefreshFromModel() { RefreshFromModel(*unitControl); }
-
-void TfmMain::RefreshFromModel(const LUnitControl& model) { ModelRefresh(*this, model).Run(); }
-
-ModelRefresh::ModelRefresh(TfmMain& window_, const LUnitControl& model_) : window(window_), model(model_) {}
-
-QObject* ModelRefresh::Lookup(const QString& name) const { return window.FindComponent(name); }
+ModelRefresh::ModelRefresh(const Context& context_, const LUnitControl& model_) : context(context_), model(model_) {}
 
 void ModelRefresh::Run()
 {
-    window.DeselectPeqBands();
+    context.editors.peq.DeselectPeqBands();
     {
-        UpdatingRaised raised(window);
+        UpdatingRaised raised(context.window);
         WriteControls();
     }
-    if (complete) Curves();
+    Curves();
 }
 
 void ModelRefresh::WriteControls()
@@ -77,18 +74,15 @@ void ModelRefresh::WriteControls()
 
 void ModelRefresh::PresetBar()
 {
-    auto* number = Need<Label>(QStringLiteral("lbPstNum"));
-    auto* name = Need<Label>(QStringLiteral("lbPstName"));
-    if (!complete) return;
-    number->setText(texts::PresetNumber(window.currentPreset));
-    name->setText(texts::NameText(model.GetProgramName()));
+    const pages::PresetBarControls& bar = context.frame.presetBar;
+    bar.lbPstNum->setText(texts::PresetNumber(context.currentPreset));
+    bar.lbPstName->setText(texts::NameText(model.GetProgramName()));
 }
 
 void ModelRefresh::MarkEveryCurve()
 {
-    if (!complete) return;
-    window.overlayDirty.fill(EveryChannel);
-    window.RefreshGainPageCurves();
+    context.editors.overlays.MarkEveryCurve();
+    context.editors.overlays.RefreshGainPageCurves();
 }
 
 void ModelRefresh::InputBlock(int input)
@@ -97,8 +91,9 @@ void ModelRefresh::InputBlock(int input)
     GeqSliders(input);
     BandTable(input);
     Gate(input);
-    // Start-up leaves the charts at their start-up shapes.
-    if (input == 0 && !window.initialising) GateChart();
+    // Start-up leaves the charts at their start-up shapes. The gate chart shows InA without
+    // making it the Gate page's channel.
+    if (input == 0 && !context.initialising) context.editors.dynamics.DrawGateChartOf(input);
     Crossover(input, true);
     Crossover(input, false);
     Gain(input);
@@ -106,13 +101,11 @@ void ModelRefresh::InputBlock(int input)
     Delay(input);
     LinkColumn(input);
     Mute(input);
-    const QString s = QString::fromStdString(ChannelSuffix(input));
     const std::uint16_t bit = std::uint16_t(1u << input);
     // The bypass masks are the window's own, whichever model is shown.
-    BypassText(QStringLiteral("fftDraw") + s, QStringLiteral("vrbEqBypass") + s,
-               window.Model().GetPeqBypassMask(input) & bit, false);
-    BypassText(QStringLiteral("fftDrawGeq") + s, QStringLiteral("vrbEqBypassGeq") + s,
-               window.Model().GetGeqBypassMask() & bit, true);
+    const LUnitControl& own = context.window.Model();
+    context.editors.geq.ShowPeqBypass(input, own.GetPeqBypassMask(input) & bit);
+    context.editors.geq.ShowGeqBypass(input, own.GetGeqBypassMask() & bit);
 }
 
 void ModelRefresh::OutputBlock(int channel)
@@ -125,43 +118,41 @@ void ModelRefresh::OutputBlock(int channel)
     BandTable(channel);
     Compressor(channel);
     const bool firstOutput = channel == InputCount;
-    if (complete && firstOutput && !window.initialising) window.DrawCompCurve(channel);
+    if (firstOutput && !context.initialising) context.editors.dynamics.DrawCompCurve(channel);
     Limiter(channel);
-    if (complete && firstOutput && !window.initialising) window.DrawLimitCurve(channel);
+    if (firstOutput && !context.initialising) context.editors.dynamics.DrawLimitCurve(channel);
     Gain(channel);
     Polarity(channel);
     Delay(channel);
     LinkColumn(channel);
     Mute(channel);
-    const QString s = QString::fromStdString(ChannelSuffix(channel));
     const std::uint16_t bit = std::uint16_t(1u << SideIndex(channel));
-    BypassText(QStringLiteral("fftDraw") + s, QStringLiteral("vrbEqBypass") + s,
-               window.Model().GetPeqBypassMask(channel) & bit, false);
+    context.editors.geq.ShowPeqBypass(channel, context.window.Model().GetPeqBypassMask(channel) & bit);
 }
 
 void ModelRefresh::DelayUnit()
 {
-    if (!complete) return;
     int unit = model.GetDelayUnit();
     // No button names a unit the device does not define: such a delay is shown in ms, and the
     // model keeps its code until the user picks a unit.
     if (unit >= DelayUnitCount) unit = 0;
-    auto* button = Need<BitmapButton>(QStringLiteral("rzbUnit%1").arg(unit));
-    if (!complete) return;
+    BitmapButton* button = context.frame.pages.delay.rzbUnit[std::size_t(unit)];
     button->setDown(true);
-    window.rzbUnit0Click(button);
+    context.editors.delay.rzbUnit0Click(button);
 }
 
 void ModelRefresh::TestSignalDialog()
 {
-    if (!complete || !window.fmTest) return;
-    const QWidget& dialog = *window.fmTest;
+    if (!context.testSignalDialog) return;
+    const QWidget& dialog = *context.testSignalDialog;
     const std::array<const char*, 4> modes{"rbAnalogIn", "rbPinkNoise", "rbWhiteNoise", "rbSineWave"};
     std::array<QAbstractButton*, 4> radios{};
     for (std::size_t m = 0; m < modes.size(); ++m)
         radios[m] = qobject_cast<QAbstractButton*>(ChildNamed(dialog, QString::fromLatin1(modes[m])));
     auto* sine = qobject_cast<QComboBox*>(ChildNamed(dialog, QStringLiteral("cbSineFreq")));
-    // The dialog is not this window's: one it builds differently is left alone.
+    // The dialog is built with these controls; should one be missing, the dialog is left alone.
+    Q_ASSERT_X(sine && std::all_of(radios.begin(), radios.end(), [](QAbstractButton* radio) { return radio; }),
+               "ModelRefresh", "the test-signal dialog lacks a control");
     for (QAbstractButton* radio : radios)
         if (!radio) return;
     if (!sine) return;
@@ -178,36 +169,31 @@ void ModelRefresh::TestSignalDialog()
     }
 }
 
-void ModelRefresh::RoutingDiagram()
-{
-    auto* diagram = Need<QWidget>(QStringLiteral("pbMatrix"));
-    if (!complete) return;
-    diagram->update();
-}
+void ModelRefresh::RoutingDiagram() { context.frame.pages.matrix.pbMatrix->update(); }
 
 void ModelRefresh::LinkDialog()
 {
-    if (!complete) return;
-    if (window.fmLinkSel) {
-        window.fmLinkSel->RefreshOverlays();
-        window.fmLinkSel->RefreshCaptions();
+    if (context.linkDialog) {
+        context.linkDialog->RefreshOverlays();
+        context.linkDialog->RefreshCaptions();
     }
     // The dash lines and delay-time labels follow the knobs the channel blocks placed.
-    for (int ch = 0; ch < ChannelCount; ++ch) window.UpdateDelayLine(ch);
+    for (int ch = 0; ch < ChannelCount; ++ch) context.editors.delay.UpdateDelayLine(ch);
 }
 
 void ModelRefresh::Curves()
 {
-    CurveModels& curves = window.Curves();
+    CurveModels& curves = context.window.Curves();
     for (int ch = 0; ch < ChannelCount; ++ch) {
-        window.DrawPeqCurve(ch);
+        context.editors.peq.DrawPeqCurve(ch);
         curves.DrawHighPassCurve(ch, model);
         curves.DrawLowPassCurve(ch, model);
     }
     for (int i = 0; i < InputCount; ++i) curves.DrawGeqCurve(CurveModels::FirstGeqPlot + i, model);
-    window.SelectFirstPeqBands();
-    if (window.currentPage == TfmMain::PageGain) window.RefreshGainPageCurves();
-    else window.RefreshChannelOverlays(window.currentPage);
+    context.editors.peq.SelectFirstPeqBands();
+    const int page = context.window.CurrentPage();
+    if (page == pages::PageGain) context.editors.overlays.RefreshGainPageCurves();
+    else context.editors.overlays.RefreshChannelOverlays(page);
 }
 
 }  // namespace kt58

@@ -1,36 +1,44 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
+
+class QWidget;
 
 namespace kt58 {
 
+class EditorHost;
+class Editors;
+class LinkSelectionPanel;
 class LUnitControl;
-class TfmMain;
+struct FrameControls;
 
 // TfmMain::RefreshFromModel, step by step: every control of the main window and of the dialogs
 // that exist shows the model, then every curve is recomputed. The window's updating flag is
 // raised for the control writes (so value handlers and model setters stay quiet) and lowered
 // afterwards whatever happens. Nothing is sent. GUI thread only.
 //
-// Each step looks up all of its controls before it writes any; a control the window lacks ends
-// the refresh there (the window as built has them all). A code outside its control's range is
+// Controls are reached through the window's typed pages. A code outside its control's range is
 // clamped, or skipped where no clamp makes sense, and the refresh goes on.
 class ModelRefresh {
 public:
-    ModelRefresh(TfmMain& window, const LUnitControl& model);
+    // What the refresh works on: the window (its flag, language, curve models and its own
+    // model's bypass masks), its controls and editors, and the window state it shows.
+    struct Context {
+        EditorHost& window;
+        const FrameControls& frame;
+        Editors& editors;
+        int currentPreset = 0;         // 0 = F00, 1..20 = U01..U20
+        bool initialising = false;     // start-up leaves the transfer-curve charts alone
+        // Dialogs the refresh keeps in step once they exist; null until then. The test-signal
+        // dialog is reached through its controls' names.
+        QWidget* testSignalDialog = nullptr;
+        LinkSelectionPanel* linkDialog = nullptr;
+    };
+
+    ModelRefresh(const Context& context, const LUnitControl& model);
     void Run();
 
 private:
-    template <class T>
-    T* Need(const QString& name)
-    {
-        T* control = qobject_cast<T*>(Lookup(name));
-        if (!control) complete = false;
-        return control;
-    }
-    QObject* Lookup(const QString& name) const;
-
     void WriteControls();
     void PresetBar();
     void MarkEveryCurve();
@@ -47,7 +55,6 @@ private:
     void GeqSliders(int input);
     void BandTable(int channel);
     void Gate(int input);
-    void GateChart();
     void Crossover(int channel, bool highPass);
     void Routing(int channel);
     void MixLevels(int channel);
@@ -58,11 +65,9 @@ private:
     void Delay(int channel);
     void LinkColumn(int channel);
     void Mute(int channel);
-    void BypassText(const QString& viewName, const QString& buttonName, bool bypassed, bool repaint);
 
-    TfmMain& window;
+    Context context;
     const LUnitControl& model;
-    bool complete = true;  // false once a control was missing: the rest is left as it was
 };
 
 }  // namespace kt58

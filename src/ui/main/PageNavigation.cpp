@@ -5,17 +5,28 @@
 #include "common/SharedDefinitions.h"
 #include "curves/CurveModels.h"
 #include "curves/PlotView.h"
+#include "editors/Editors.h"
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
+#include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "platform/Tag.h"
-#include "ui/main/MainFrame.h"
+
+#include <vector>
 
 namespace kt58 {
 
 namespace {
 
 QString Suffix(int channel) { return QString::fromStdString(ChannelSuffix(channel)); }
+
+// Clicks a page button as the program does and shows it pressed, with the Matrix button up.
+void ClickPageButton(BitmapButton& button, BitmapButton& matrix)
+{
+    button.click();
+    button.setDown(true);
+    matrix.setDown(false);
+}
 
 // The head of a channel's link group as the page bar sees it: the channel itself when its mask
 // holds any bit, else the first channel of its side whose mask lists it; -1 when none does.
@@ -35,40 +46,32 @@ void TfmMain::rzbMenuInAClick(QObject* sender)
     auto* button = qobject_cast<BitmapButton*>(sender);
     if (!button) return;
     const int page = Tag(button);
-    if (page == currentPage) return;
+    if (page < 0 || page >= PageCount || page == currentPage) return;
     ForceResendOnPageSwitch();
 
-    const QString current = QString::fromLatin1(PageName(currentPage));
-    auto* currentButton = Find<BitmapButton>(QStringLiteral("rzbMenu") + current);
-    auto* currentFft = Find<QWidget>(QStringLiteral("rzgFft") + current);
-    auto* currentParam = Find<QWidget>(QStringLiteral("rzgParam") + current);
-    if (!currentButton || !currentFft || !currentParam) return;
-    currentButton->setCaptionColor(Qt::white);
+    const pages::PageAreaControls& area = frame.pages;
+    frame.pageBar.rzbMenu[std::size_t(currentPage)]->setCaptionColor(Qt::white);
 
-    QString shown = QString::fromLatin1(PageName(page));
+    int shown = page;
     if (page < ChannelCount) {
         const int head = PageHead(*unitControl, page);
         if (head < 0) return;
-        shown = Suffix(head);
-        if (!Find<QWidget>(QStringLiteral("rzgFft") + shown) || !Find<QWidget>(QStringLiteral("rzgParam") + shown))
-            return;
+        shown = head;
         // The head's page shows the clicked channel: its total in that channel's colour.
         Plot& plot = curves->PlotAt(head);
         plot.RemoveSection(Plot::TotalSlot);
         plot.DrawSection(Plot::TotalSlot, SharedDefinitions::CurveColours[std::size_t(page)]);
         if (PlotView* view = plot.View()) view->UpdateCurvePage();
-        auto* channelLabel = Find<Label>(QStringLiteral("lbFftChannel") + shown);
-        auto* gainLabel = Find<Label>(QStringLiteral("lbGainName") + shown);
-        if (!channelLabel || !gainLabel) return;
-        channelLabel->setText(Suffix(page));
-        gainLabel->setText(Suffix(page));
+        const pages::ChannelPageControls& headPage = area.channels[std::size_t(head)];
+        headPage.lbFftChannel->setText(Suffix(page));
+        headPage.lbGainName->setText(Suffix(page));
     }
-    auto* fft = Find<QWidget>(QStringLiteral("rzgFft") + shown);
-    auto* param = Find<QWidget>(QStringLiteral("rzgParam") + shown);
 
     button->setCaptionColor(Qt::green);
-    currentParam->hide();
-    currentFft->hide();
+    area.paramBoxes[std::size_t(currentPage)]->hide();
+    area.fftBoxes[std::size_t(currentPage)]->hide();
+    GroupBox* param = area.paramBoxes[std::size_t(shown)];
+    GroupBox* fft = area.fftBoxes[std::size_t(shown)];
     param->show();
     fft->show();
     param->raise();
@@ -85,54 +88,40 @@ void TfmMain::lbMatrixHpLpInAClick(QObject* sender)
     if (!label) return;
     const int channel = Tag(label);
     if (!IsValidChannel(channel)) return;
-    auto* button = Find<BitmapButton>(QStringLiteral("rzbMenu") + Suffix(channel));
-    if (!button) return;
-    button->click();
-    button->setDown(true);
-    if (auto* matrix = Find<BitmapButton>(QStringLiteral("rzbMenuMatrix"))) matrix->setDown(false);
+    ClickPageButton(*frame.pageBar.rzbMenu[std::size_t(channel)], *frame.pageBar.rzbMenu[PageMatrix]);
 }
 
 void TfmMain::lbMatrixDelayInAClick(QObject* /*sender*/)
 {
-    if (auto* button = Find<BitmapButton>(QStringLiteral("rzbMenuDelay"))) {
-        button->click();
-        button->setDown(true);
-    }
-    if (auto* matrix = Find<BitmapButton>(QStringLiteral("rzbMenuMatrix"))) matrix->setDown(false);
+    ClickPageButton(*frame.pageBar.rzbMenu[PageDelay], *frame.pageBar.rzbMenu[PageMatrix]);
 }
 
 void TfmMain::lbMatrixCompOut1Click(QObject* /*sender*/)
 {
-    if (auto* button = Find<BitmapButton>(QStringLiteral("rzbMenuComp"))) {
-        button->click();
-        button->setDown(true);
-    }
-    if (auto* matrix = Find<BitmapButton>(QStringLiteral("rzbMenuMatrix"))) matrix->setDown(false);
+    ClickPageButton(*frame.pageBar.rzbMenu[PageComp], *frame.pageBar.rzbMenu[PageMatrix]);
 }
 
 void TfmMain::ConnectPageBar()
 {
-    for (int page = 0; page < PageCount; ++page) {
-        auto* button = Find<BitmapButton>(QStringLiteral("rzbMenu") + QString::fromLatin1(PageName(page)));
-        if (button) connect(button, &BitmapButton::clicked, this, [this, button] { rzbMenuInAClick(button); });
-    }
-    if (auto* link = Find<BitmapButton>(QStringLiteral("rzbMenuLink")))
-        connect(link, &BitmapButton::clicked, this, &TfmMain::rzbMenuLinkClick);
+    for (BitmapButton* button : frame.pageBar.rzbMenu)
+        connect(button, &BitmapButton::clicked, this, [this, button] { rzbMenuInAClick(button); });
+    connect(frame.pageBar.rzbMenuLink, &BitmapButton::clicked, this, &TfmMain::rzbMenuLinkClick);
 
     // Block-diagram labels of the Matrix page lead to the pages they name.
     for (int ch = 0; ch < ChannelCount; ++ch) {
-        const QString s = Suffix(ch);
-        QStringList toPage{QStringLiteral("lbMatrixGain") + s, QStringLiteral("lbMatrixPeq") + s};
-        if (IsInput(ch)) toPage << QStringLiteral("lbMatrixHpLp") + s;
-        else toPage << QStringLiteral("lbMatrixMute") + s << QStringLiteral("lbMatrixXover") + s;
-        for (const QString& name : toPage)
-            if (auto* label = Find<Label>(name))
-                connect(label, &Label::clicked, this, [this, label] { lbMatrixHpLpInAClick(label); });
-        if (auto* label = Find<Label>(QStringLiteral("lbMatrixDelay") + s))
-            connect(label, &Label::clicked, this, [this, label] { lbMatrixDelayInAClick(label); });
-        if (IsOutput(ch))
-            if (auto* label = Find<Label>(QStringLiteral("lbMatrixComp") + s))
-                connect(label, &Label::clicked, this, [this, label] { lbMatrixCompOut1Click(label); });
+        const pages::MatrixRowControls& row = frame.pages.matrix.rows[std::size_t(ch)];
+        const bool input = IsInput(ch);
+        std::vector<Label*> toPage{row.gain.label, row.peq.label};
+        if (input) toPage.push_back(row.hpLp.label);
+        else toPage.insert(toPage.end(), {row.mute.label, row.xover.label});
+        for (Label* label : toPage)
+            connect(label, &Label::clicked, this, [this, label] { lbMatrixHpLpInAClick(label); });
+        Label* delay = row.delay.label;
+        connect(delay, &Label::clicked, this, [this, delay] { lbMatrixDelayInAClick(delay); });
+        if (!input) {
+            Label* comp = row.comp.label;
+            connect(comp, &Label::clicked, this, [this, comp] { lbMatrixCompOut1Click(comp); });
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/PresetFile.h"
 #include "model/UnitFile.h"
 #include "platform/BitmapButton.h"
+#include "curves/views/LMyFFTDrawHpLp6dB.h"
 #include "platform/Label.h"
 #include "session/ConnectionScan.h"
 #include "session/DeviceSession.h"
@@ -75,8 +76,8 @@ void TfmMain::ShowInformation(const QString& key) { fmInformation->ShowMessage(T
 
 void TfmMain::SetLinkControlsEnabled(bool enabled)
 {
-    if (auto* link = Find<BitmapButton>(QStringLiteral("rzbMenuLink"))) link->setEnabled(enabled);
-    if (auto* item = Find<QAction>(QStringLiteral("Connected"))) item->setEnabled(enabled);
+    frame.pageBar.rzbMenuLink->setEnabled(enabled);
+    frame.menu.connected->setEnabled(enabled);
 }
 
 // ---- device addresses ----
@@ -86,7 +87,7 @@ void TfmMain::SetDeviceIp(std::uint32_t address)
     ipAddress = address;
     const QString text = QString::fromStdString(FormatIpv4(address));
     session->Opener().Settings().deviceAddress = text;
-    if (auto* label = Find<Label>(QStringLiteral("lbShowIp"))) label->setText(QStringLiteral("IP : ") + text);
+    frame.presetBar.lbShowIp->setText(QStringLiteral("IP : ") + text);
 }
 
 // ---- menu actions ----
@@ -94,16 +95,16 @@ void TfmMain::SetDeviceIp(std::uint32_t address)
 void TfmMain::rzbMenuLinkClick()
 {
     SetLinkControlsEnabled(false);
-    if (auto* link = Find<BitmapButton>(QStringLiteral("rzbMenuLink"))) link->setDown(false);
-    auto* connectItem = Find<QAction>(QStringLiteral("Connected"));
+    frame.pageBar.rzbMenuLink->setDown(false);
+    QAction* connectItem = frame.menu.connected;
     if (session->IsConnected()) {
         SendCommand(CM_MCS_CMD(std::uint8_t(deviceId), Code::Disconnect), true);
-        if (connectItem) connectItem->setText(Translate(QStringLiteral("SID_CONNECT")));
+        connectItem->setText(Translate(QStringLiteral("SID_CONNECT")));
         session->StartDelayedDisconnect();
         return;
     }
     fmNetwork->btnOKClick();
-    if (connectItem) connectItem->setText(Translate(QStringLiteral("SID_DISCONNECT")));
+    connectItem->setText(Translate(QStringLiteral("SID_DISCONNECT")));
     fmNetwork->exec();
 }
 
@@ -119,7 +120,7 @@ void TfmMain::OpenClick()
     OpenPresetFile();
     SetUpdating(false);
     for (int channel = 0; channel < 9; ++channel)
-        if (auto* view = Find<QWidget>(QStringLiteral("fftDraw") + QString::fromStdString(ChannelSuffix(channel)))) view->update();
+        frame.pages.channels[std::size_t(channel)].fftDraw->update();
 }
 
 void TfmMain::OpenPresetFile()
@@ -167,8 +168,7 @@ void TfmMain::FactoryDefaultClick()
 
 void TfmMain::NetworkSetupClick()
 {
-    auto* link = Find<BitmapButton>(QStringLiteral("rzbMenuLink"));
-    fmNetworkSetup->SetLinkUp(link && link->caption() == Translate(QStringLiteral("SID_ONLINE")));
+    fmNetworkSetup->SetLinkUp(frame.pageBar.rzbMenuLink->caption() == Translate(QStringLiteral("SID_ONLINE")));
     fmNetworkSetup->exec();
 }
 

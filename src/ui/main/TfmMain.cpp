@@ -1,15 +1,17 @@
 #include "ui/main/TfmMain.h"
 
+#include "common/Channels.h"
+#include "common/Ipv4.h"
 #include "common/SharedDefinitions.h"
 #include "curves/CurveModels.h"
-#include "common/Ipv4.h"
+#include "editors/Editors.h"
+#include "editors/pages/PageStyle.h"
 #include "link/Commands.h"
+#include "link/HidapiBackend.h"
 #include "model/LUnitControl.h"
-#include "platform/BitmapButton.h"
+#include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "platform/PaintBox.h"
-#include "platform/TransferChart.h"
-#include "link/HidapiBackend.h"
 #include "session/ConnectionScan.h"
 #include "session/DeviceSession.h"
 #include "session/LinkOpener.h"
@@ -23,11 +25,10 @@
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
 #include "ui/dialogs/TfmProcess.h"
+#include "ui/main/MainEditorHost.h"
 #include "ui/main/MainFrame.h"
 #include "ui/main/MainNetworkSetupHost.h"
 #include "ui/main/MainSessionScreen.h"
-#include "ui/main/pages/PageBuilders.h"
-#include "ui/main/pages/PageStyle.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -50,6 +51,7 @@ TfmMain::TfmMain(MainOptions options_) : options(std::move(options_))
     BuildTimers();
     IndexComponents();
     BuildDialogs();
+    BuildEditors();
     ConnectPageBar();
     FormCreate();
 }
@@ -63,13 +65,13 @@ TfmMain::~TfmMain()
 
 void TfmMain::BuildFrame()
 {
-    scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("FormScroll"));
-    scroll->setWidgetResizable(false);
-    scroll->setFrameShape(QFrame::NoFrame);
-    canvas = BuildMainFrame();
-    scroll->setWidget(canvas);
-    setCentralWidget(scroll);
+    frame.formScroll = new QScrollArea(this);
+    frame.formScroll->setObjectName(QStringLiteral("FormScroll"));
+    frame.formScroll->setWidgetResizable(false);
+    frame.formScroll->setFrameShape(QFrame::NoFrame);
+    frame.formClient = BuildMainFrame(frame);
+    frame.formScroll->setWidget(frame.formClient);
+    setCentralWidget(frame.formScroll);
 }
 
 QTimer* TfmMain::MakeTimer(const char* name, int intervalMs, bool singleShot)
@@ -84,12 +86,20 @@ QTimer* TfmMain::MakeTimer(const char* name, int intervalMs, bool singleShot)
 void TfmMain::BuildTimers()
 {
     // The one-shot timers carry steps that must not run inside a reply handler; a single-shot
-    // QTimer stops itself before its handler runs, as the original handlers did first.
-    QTimer* startConnect = MakeTimer("tmStartConnect", 300, true);
-    connect(startConnect, &QTimer::timeout, this, &TfmMain::rzbMenuLinkClick);
+    // QTimer stops itself before its handler runs, so each start gives exactly one run.
+    tmStartConnect = MakeTimer("tmStartConnect", 300, true);
+    connect(tmStartConnect, &QTimer::timeout, this, &TfmMain::rzbMenuLinkClick);
     // The editors' 1 ms redraw timers; their handlers arrive with the editors.
     for (const char* name : {"tmEqCurve", "tmHpLpCurve", "tmMouseEqCurve", "tmGeqCurve", "tmCompDisp", "tmLimitDisp"})
         MakeTimer(name, 1, true);
+}
+
+void TfmMain::BuildEditors()
+{
+    editorHost = std::make_unique<MainEditorHost>(*this);
+    editors = std::make_unique<Editors>(*editorHost, frame.pages, frame.pageBar);
+    connect(frame.pages.matrix.pbMatrix, &PaintBox::paint, this,
+            [this](QPainter& painter) { editors->matrix.PaintMatrixRouting(painter); });
 }
 
 void TfmMain::IndexComponents()
@@ -114,7 +124,7 @@ void TfmMain::SetDeviceId(int id)
     if (id < 1 || id > 254) return;
     deviceId = id;
     if (session) session->SetDeviceId(id);
-    if (auto* label = Find<Label>(QStringLiteral("lbShowIdNumber"))) label->setText(QStringLiteral("ID : %1").arg(id));
+    frame.presetBar.lbShowIdNumber->setText(QStringLiteral("ID : %1").arg(id));
 }
 
 void TfmMain::FormCreate()
@@ -124,33 +134,28 @@ void TfmMain::FormCreate()
     SetDeviceId(1);
     dragMarker = -1;
     currentPage = PageGain;
-    gateChannel = 0;
-    compChannel = 3;
-    limitChannel = 3;
 
-    // Only the Gain page is shown (InA's curve box lies behind it, as on the original form).
+    // Only the Gain page is shown, with InA's curve box left behind it.
     // The page boxes alone: the group boxes inside them keep their own visibility.
-    for (int page = 0; page < PageCount; ++page)
-        for (const char* stem : {"rzgFft", "rzgParam"})
-            if (auto* box = Find<QWidget>(QString::fromLatin1(stem) + QString::fromLatin1(PageName(page))))
-                box->setVisible(false);
-    for (const char* name : {"rzgFftInA", "rzgFftGain", "rzgParamGain"})
-        if (auto* box = Find<QWidget>(QString::fromLatin1(name))) box->setVisible(true);
+    const pages::PageAreaControls& area = frame.pages;
+    for (int page = 0; page < PageCount; ++page) {
+        area.fftBoxes[std::size_t(page)]->setVisible(false);
+        area.paramBoxes[std::size_t(page)]->setVisible(false);
+    }
+    for (GroupBox* box : {area.fftBoxes[0], area.fftBoxes[PageGain], area.paramBoxes[PageGain]}) box->setVisible(true);
 
     ResizeForm(DesignWidth, DesignHeight);
     extraHeight = 0;
 
     std::array<PlotView*, CurveModels::PlotCount> views{};
-    for (int i = 0; i < CurveModels::PlotCount; ++i) views[std::size_t(i)] = PlotViewOf(*this, i);
+    for (int i = 0; i < CurveModels::PlotCount; ++i) views[std::size_t(i)] = PlotViewOf(frame, i);
     curves = std::make_unique<CurveModels>(views);
     for (int i = 0; i < CurveModels::PlotCount; ++i) curves->PlotAt(i).SetPhaseMode(0);
 
     translator.Select(Translator::Language::English);
     SelectLanguage(Translator::Language::English);
 
-    if (auto* chart = Find<TransferChart>(QStringLiteral("ipComp"))) pages::PutStartupShape(*chart, pages::TransferChartKind::Comp);
-    if (auto* chart = Find<TransferChart>(QStringLiteral("ipGate"))) pages::PutStartupShape(*chart, pages::TransferChartKind::Gate);
-    if (auto* chart = Find<TransferChart>(QStringLiteral("ipLimit"))) pages::PutStartupShape(*chart, pages::TransferChartKind::Limit);
+    editors->dynamics.PutStartupShapes();
 
     unitControl = std::make_unique<LUnitControl>(*this);
     LinkSettings link;
@@ -159,16 +164,14 @@ void TfmMain::FormCreate()
     session = std::make_unique<DeviceSession>(*unitControl, *sessionScreen, *scan, std::make_unique<LinkOpener>(link));
     session->SetDeviceId(deviceId);
     scan->SetLinks(*session);
-    if (auto* routing = Find<PaintBox>(QStringLiteral("pbMatrix")))
-        connect(routing, &PaintBox::paint, this, [this](QPainter& painter) { PaintMatrixRouting(painter); });
     initialising = true;
     RefreshFromModel();
     initialising = false;
 
-    for (const char* name : {"rzgFftGain", "rzgParamGain"})
-        if (auto* box = Find<QWidget>(QString::fromLatin1(name))) box->raise();
+    area.fftBoxes[PageGain]->raise();
+    area.paramBoxes[PageGain]->raise();
 
-    Find<QTimer>(QStringLiteral("tmStartConnect"))->start();
+    tmStartConnect->start();
     RefreshGainPageCurves();
 
     // The start-up curves: InA on the Gain page's input view, Out1 on its output view, and each
@@ -196,17 +199,37 @@ void TfmMain::ForceResendOnPageSwitch()
     if (session) session->ForceSerialResend();
 }
 
-void TfmMain::MarkCurveChanged(int channel)
+void TfmMain::MarkCurveChanged(int channel) { editors->overlays.MarkCurveChanged(channel); }
+
+void TfmMain::RefreshFromModel() { RefreshFromModel(*unitControl); }
+
+void TfmMain::RefreshFromModel(const LUnitControl& model) { ModelRefresh(RefreshContext(), model).Run(); }
+
+ModelRefresh::Context TfmMain::RefreshContext()
 {
-    if (channel < 0 || channel > 8) return;
-    const std::uint32_t bit = 1u << channel;
-    if (channel > 2) {
-        for (int page = 3; page <= 8; ++page) overlayDirty[std::size_t(page)] |= bit;
-        overlayDirty[10] |= bit;
-    } else {
-        for (int page = 0; page <= 2; ++page) overlayDirty[std::size_t(page)] |= bit;
-        overlayDirty[9] |= bit;
-    }
+    ModelRefresh::Context context{*editorHost, frame, *editors};
+    // The preset the device reported as current in the last handshake or preset operation.
+    context.currentPreset = session ? session->CurrentPreset() : 0;
+    context.initialising = initialising;
+    return context;
+}
+
+void TfmMain::RefreshChannelOverlays(int page) { editors->overlays.RefreshChannelOverlays(page); }
+void TfmMain::RefreshGainPageCurves() { editors->overlays.RefreshGainPageCurves(); }
+void TfmMain::ClearLevelMeters() { editors->levels.ClearLevelMeters(); }
+void TfmMain::OnLevelReply(const BSTM& payload) { editors->levels.OnLevelReply(payload); }
+void TfmMain::DeselectPeqBands() { editors->peq.DeselectPeqBands(); }
+void TfmMain::SelectFirstPeqBands() { editors->peq.SelectFirstPeqBands(); }
+void TfmMain::DrawCompCurve(int channel) { editors->dynamics.DrawCompCurve(channel); }
+void TfmMain::DrawLimitCurve(int channel) { editors->dynamics.DrawLimitCurve(channel); }
+void TfmMain::rzbUnit0Click(QObject* sender) { editors->delay.rzbUnit0Click(sender); }
+void TfmMain::UpdateDelayLine(int channel) { editors->delay.UpdateDelayLine(channel); }
+
+std::array<std::uint8_t, 8> TfmMain::GetChannelName(int channel) const { return editors->matrix.GetChannelName(channel); }
+
+void TfmMain::SetChannelName(int channel, const std::array<std::uint8_t, 8>& name)
+{
+    editors->matrix.SetChannelName(channel, name);
 }
 
 void TfmMain::closeEvent(QCloseEvent* event)
@@ -229,7 +252,7 @@ void TfmMain::resizeEvent(QResizeEvent* event)
 void TfmMain::ResizeForm(int width, int height)
 {
     if (QLayout* frame = layout()) frame->activate();
-    const QSize decoration = size() - scroll->size();
+    const QSize decoration = size() - frame.formScroll->size();
     resize(QSize(width - FrameExtraWidth, height - FrameExtraHeight) + decoration);
 }
 
@@ -243,7 +266,7 @@ void TfmMain::showEvent(QShowEvent* event)
     }
 }
 
-int TfmMain::FormWidth() const { return scroll->width() + FrameExtraWidth; }
-int TfmMain::FormHeight() const { return scroll->height() + FrameExtraHeight; }
+int TfmMain::FormWidth() const { return frame.formScroll->width() + FrameExtraWidth; }
+int TfmMain::FormHeight() const { return frame.formScroll->height() + FrameExtraHeight; }
 
 }  // namespace kt58

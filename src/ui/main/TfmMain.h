@@ -1,13 +1,15 @@
 #pragma once
 
+#include "editors/pages/PageIndex.h"
 #include "link/LCmd.h"
 #include "model/ModelHost.h"
+#include "ui/main/FrameControls.h"
 #include "ui/main/MainOptions.h"
+#include "ui/main/ModelRefresh.h"
 #include "ui/main/Translator.h"
 
 #include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -15,19 +17,14 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QMenu;
-class QPainter;
-class QScrollArea;
 class QTimer;
 
 namespace kt58 {
 
-class BitmapButton;
 class ConnectionScan;
 class CurveModels;
-class GroupBox;
-class LinkSelectionPanel;
+class Editors;
+class EditorHost;
 class LUnitControl;
 class LCmd;
 class DeviceSession;
@@ -44,20 +41,29 @@ class TfmNetwork;
 class TfmNetworkSetup;
 class TfmProcess;
 
-// The main window: it owns the parameter model, the 14 curve models and the pages, and routes
-// between them under the names the rest of the program calls (SendCommand, Translate,
-// ApplyLanguage, RefreshFromModel, ...). Page logic lives in the editors; this class keeps the
-// window's frame: start-up, page bar, menu, timers, language and layout. GUI thread only.
+// The main window: it owns the parameter model, the 14 curve models, the typed page controls
+// and the page editors, and routes between them under the names the rest of the program calls
+// (SendCommand, Translate, ApplyLanguage, RefreshFromModel, ...). Page logic lives in the
+// editors; this class keeps the window's frame: start-up, page bar, menu, timers, language and
+// layout. GUI thread only.
 class TfmMain : public QMainWindow, public ModelHost {
 public:
     // Page numbers, also the Tags of the page buttons.
-    enum Page : int { PageComp = 9, PageDelay = 10, PageGain = 11, PageMatrix = 12, PageGate = 13,
-                      PageLimit = 14, PageGeq = 15, PageCount = 16 };
+    enum Page : int {
+        PageComp = pages::PageComp,
+        PageDelay = pages::PageDelay,
+        PageGain = pages::PageGain,
+        PageMatrix = pages::PageMatrix,
+        PageGate = pages::PageGate,
+        PageLimit = pages::PageLimit,
+        PageGeq = pages::PageGeq,
+        PageCount = pages::PageCount
+    };
 
-    // The design size of the window (outer size of the original form).
+    // The design size of the window: its outer size, frame and menu included.
     static constexpr int DesignWidth = 1125;
     static constexpr int DesignHeight = 727;
-    // What the original form's frame, caption and menu took from its outer size: the client
+    // What the frame, caption and menu take from the design's outer size: the client
     // area below the menu is the outer size less these, whatever the window manager draws.
     static constexpr int FrameExtraWidth = 16;
     static constexpr int FrameExtraHeight = 62;
@@ -86,12 +92,22 @@ public:
     // The link button and the Connect menu item.
     void SetLinkControlsEnabled(bool enabled);
 
-    // The control of that name, letter case ignored; nullptr when there is none.
+    // Every control of the window, typed; code reaches controls through these.
+    const FrameControls& Frame() const { return frame; }
+    // The timer that opens the connection dialog once the window runs.
+    QTimer& StartConnectTimer() { return *tmStartConnect; }
+
+    // The window's name index: the object of that name, letter case ignored; nullptr when there
+    // is none. For the places that find a control by its name.
     QObject* FindComponent(const QString& name) const;
+    // A control the window is built with, of that name and kind: one that is missing is a
+    // programming error.
     template <class T>
     T* Find(const QString& name) const
     {
-        return qobject_cast<T*>(FindComponent(name));
+        T* control = qobject_cast<T*>(FindComponent(name));
+        Q_ASSERT_X(control, "TfmMain::Find", qPrintable(name));
+        return control;
     }
 
     QString Translate(const QString& key) const;
@@ -105,38 +121,26 @@ public:
     void lbMatrixDelayInAClick(QObject* sender);
     void lbMatrixCompOut1Click(QObject* sender);
 
-    // Curve bookkeeping shared with the editors.
+    // The editors' names other parts call on the window.
     void RefreshChannelOverlays(int page);
     void RefreshGainPageCurves();
     void ClearLevelMeters();
+    void DeselectPeqBands();
+    void SelectFirstPeqBands();
+    void DrawCompCurve(int channel);
+    void DrawLimitCurve(int channel);
+    void rzbUnit0Click(QObject* sender);
+    // A channel's name: 8 single-byte characters, NUL-padded.
+    std::array<std::uint8_t, 8> GetChannelName(int channel) const;
+    void SetChannelName(int channel, const std::array<std::uint8_t, 8>& name);
 
     // Every control of every page, the dialogs that exist and all curves from the model (the
     // window's own without an argument). Sends nothing; leaves the updating flag lowered.
     void RefreshFromModel();
     void RefreshFromModel(const LUnitControl& model);
-    // The preset the device reports as current (0 = F00, 1..20 = U01..U20), shown by the refresh.
-    void SetCurrentPreset(int preset) { currentPreset = preset; }
-    // Dialogs the refresh keeps in step with the model once they exist; null until then. The
-    // test-signal dialog is reached through its controls' names.
-    void SetTestSignalDialog(QWidget* dialog) { fmTest = dialog; }
-    void SetLinkSelectionDialog(LinkSelectionPanel* dialog) { fmLinkSel = dialog; }
-
-    // Band selection of the channel pages and the band panel (sliders and their fields).
-    void DeselectPeqBands();
-    void SelectFirstPeqBands();
-    void ShowPeqBandParams(int channel, bool enabled, double freq, double gain, double q);
-    // A channel's band sections and markers from its band table, then its total.
-    void DrawPeqCurve(int channel);
-    // The Comp and Limit pages' charts from an output's controls; the page then shows it.
-    void DrawCompCurve(int channel);
-    void DrawLimitCurve(int channel);
-    // The Matrix page's routing lines from the model's routing masks, onto pbMatrix.
-    void PaintMatrixRouting(QPainter& painter);
-    // Click action of the delay-unit buttons (the sender's Tag is the unit).
-    void rzbUnit0Click(QObject* sender);
-    // A channel's name: 8 single-byte characters, NUL-padded.
-    std::array<std::uint8_t, 8> GetChannelName(int channel) const;
-    void SetChannelName(int channel, const std::array<std::uint8_t, 8>& name);
+    // What the window gives the refresh: its controls, editors, flag and language, the preset
+    // the device reports as current, whether start-up runs, and the dialogs that exist.
+    ModelRefresh::Context RefreshContext();
 
     // Menu.
     void ChineseSimplifiedClick();
@@ -163,12 +167,12 @@ public:
     QString ChooseOpenFile(const QString& caption, const QString& filter);
     std::function<QString(const QString& caption, const QString& filter)> openFileChooser;
 
-    // Window layout for the form's outer size (Width, Height as the original form had them).
+    // Window layout for the window's outer size (Width, Height, frame and menu included).
     void FormResize();
     void UpdateDelayLine(int channel);
     int FormWidth() const;
     int FormHeight() const;
-    // Resizes the window to a form size (the original outer size).
+    // Resizes the window to an outer size, frame and menu included.
     void ResizeForm(int width, int height);
 
     LUnitControl& Model() { return *unitControl; }
@@ -193,16 +197,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The refresh from the model, split into its own files, works on these fields as a member
-    // routine would.
-    friend class ModelRefresh;
-
     void FormCreate();
     void BuildDialogs();
     void BuildFrame();
     void BuildMenu();
     void BuildTimers();
     void IndexComponents();
+    void BuildEditors();
     void ConnectPageBar();
     // A page switch makes an open serial link resend its next frame once.
     void ForceResendOnPageSwitch();
@@ -230,11 +231,14 @@ private:
     std::unique_ptr<ConnectionScan> scan;
     std::unique_ptr<DeviceSession> session;
     std::unique_ptr<CurveModels> curves;
-    QScrollArea* scroll = nullptr;
-    QWidget* canvas = nullptr;
-    QHash<QString, QObject*> components;  // lower-case object name -> control
+    FrameControls frame;
+    // The editors reach the window through editorHost, declared first so it outlives them.
+    std::unique_ptr<EditorHost> editorHost;
+    std::unique_ptr<Editors> editors;
+    QTimer* tmStartConnect = nullptr;
+    QHash<QString, QObject*> components;  // lower-case object name -> object
 
-    // Start-up values as the original form had them; see FormCreate.
+    // Start-up values; see FormCreate.
     int deviceId = 1;
     bool updating = false;
     bool initialising = false;
@@ -242,17 +246,8 @@ private:
     bool shownOnce = false;
     int currentPage = PageGain;
     int dragMarker = -1;
-    int gateChannel = 0;
-    int compChannel = 3;
-    int limitChannel = 3;
     int extraHeight = 0;
     std::uint32_t ipAddress = 0;  // first octet in the top byte
-    // Channels whose totals changed since each page last copied them: entries 0..8 the channel
-    // pages, 9 and 10 the Gain page's input and output views; bit k is ChannelIndex k.
-    std::array<std::uint32_t, 11> overlayDirty{};
-    int currentPreset = 0;
-    QPointer<QWidget> fmTest;
-    LinkSelectionPanel* fmLinkSel = nullptr;  // not owned; the dialog clears it when it goes
 };
 
 }  // namespace kt58

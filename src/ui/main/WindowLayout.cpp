@@ -4,298 +4,277 @@
 #include "ui/main/TfmMain.h"
 
 #include "common/Channels.h"
-#include "platform/TrackBar.h"
-#include "ui/main/MainFrame.h"
+#include "curves/views/LMyFFTDrawHpLp6dB.h"
+#include "curves/views/LProgressBar.h"
+#include "editors/Editors.h"
+#include "editors/pages/DelayLineLabel.h"
+#include "platform/BitmapButton.h"
+#include "platform/GroupBox.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/PaintBox.h"
+#include "platform/Panel.h"
+#include "platform/PowerButton.h"
+#include "platform/PushButton.h"
+#include "platform/Shape.h"
+#include "platform/TransferChart.h"
 
-#include <QLabel>
 #include <QScrollArea>
-
-#include <algorithm>
 
 namespace kt58 {
 
 namespace {
 
-QString Suffix(int channel) { return QString::fromStdString(ChannelSuffix(channel)); }
+void Left(QWidget* w, int v) { w->move(v, w->y()); }
+void Top(QWidget* w, int v) { w->move(w->x(), v); }
+void Width(QWidget* w, int v) { w->resize(v, w->height()); }
+void Height(QWidget* w, int v) { w->resize(w->width(), v); }
 
-// Sets places and sizes of controls found by name; the first name that cannot be found ends
-// the pass, and every rule after it is skipped.
-class LayoutPass {
-public:
-    explicit LayoutPass(const TfmMain& window) : window(window) {}
+// The pages whose boxes are not a channel's, in the order of the rules.
+constexpr int BlockPages[] = {TfmMain::PageGain, TfmMain::PageDelay, TfmMain::PageComp, TfmMain::PageLimit,
+                              TfmMain::PageGate, TfmMain::PageGeq, TfmMain::PageMatrix};
 
-    bool Ok() const { return ok; }
-    QWidget* Get(const QString& name)
-    {
-        if (!ok) return nullptr;
-        auto* widget = window.Find<QWidget>(name);
-        if (!widget) ok = false;
-        return widget;
-    }
-    void Left(const QString& name, int v)
-    {
-        if (auto* w = Get(name)) w->move(v, w->y());
-    }
-    void Top(const QString& name, int v)
-    {
-        if (auto* w = Get(name)) w->move(w->x(), v);
-    }
-    void Width(const QString& name, int v)
-    {
-        if (auto* w = Get(name)) w->resize(v, w->height());
-    }
-    void Height(const QString& name, int v)
-    {
-        if (auto* w = Get(name)) w->resize(w->width(), v);
-    }
-
-private:
-    const TfmMain& window;
-    bool ok = true;
-};
-
-const QStringList& PageGroupNames()
-{
-    static const QStringList names{"Gain", "Delay", "Comp", "Limit", "Gate", "Geq", "Matrix"};
-    return names;
-}
-
-// A meter column: bar top and height, lamp height and label top, then the scale labels' tops,
-// as (ninths of eh, constant) pairs.
+// A value k/9 of the extra height plus a constant.
 struct Ninths {
     int k, c;
 };
 
-void VerticalMeter(LayoutPass& pass, int eh, const QString& tail, bool gate, bool pageMeter)
+// The scale marks of a meter panel, top to bottom, with their tops on each kind of panel.
+struct MarkRule {
+    pages::MeterPanelControls::Mark mark;
+    Ninths gate, outputPage, outputChannel;
+};
+constexpr Ninths None{-1, 0};
+constexpr MarkRule MarkRules[] = {
+    {pages::MeterPanelControls::Clip, {1, 36}, {2, 45}, {2, 58}},
+    {pages::MeterPanelControls::Plus12, {2, 59}, {3, 68}, {3, 81}},
+    {pages::MeterPanelControls::Plus5, {3, 82}, {4, 91}, {4, 105}},
+    {pages::MeterPanelControls::Zero, {4, 105}, {5, 115}, {5, 128}},
+    {pages::MeterPanelControls::Minus5, {5, 129}, {6, 138}, {6, 151}},
+    {pages::MeterPanelControls::Minus15, {6, 152}, {7, 161}, {7, 175}},
+    {pages::MeterPanelControls::Minus20, {7, 175}, None, None},
+    {pages::MeterPanelControls::Minus30, {8, 198}, {8, 184}, {8, 198}},
+    {pages::MeterPanelControls::Minus60, {9, 222}, {9, 208}, {9, 222}},
+};
+
+// A meter panel's bar, lamp and scale marks: gate panels (inputs) or compressor and limiter
+// panels (outputs), the page's own or a channel's.
+void VerticalMeter(const pages::MeterPanelControls& panel, int eh, bool gate, bool pageMeter)
 {
     auto at = [eh](Ninths n) { return n.k * eh / 9 + n.c; };
     if (gate) {
-        pass.Top(QStringLiteral("pbLevel") + tail, at({1, 32}));
-        pass.Height(QStringLiteral("pbLevel") + tail, at({8, 208}));
-        const std::pair<const char*, Ninths> scale[] = {{"lbClip", {1, 36}}, {"lb12", {2, 59}}, {"lb5", {3, 82}},
-                                                        {"lb0", {4, 105}},   {"lbN5", {5, 129}}, {"lbN15", {6, 152}},
-                                                        {"lbN20", {7, 175}}, {"lbN30", {8, 198}}, {"lbN60", {9, 222}}};
-        for (const auto& [stem, n] : scale) pass.Top(QString::fromLatin1(stem) + tail, at(n));
-        return;
+        Top(panel.pbLevel, at({1, 32}));
+        Height(panel.pbLevel, at({8, 208}));
+    } else {
+        Top(panel.pbLevel, at({1, pageMeter ? 43 : 55}));
+        Height(panel.pbLevel, at({8, 185}));
+        Height(panel.pbLimit, at({1, 22}));
+        Top(panel.lbLimit, at({1, pageMeter ? 22 : 35}));
     }
-    pass.Top(QStringLiteral("pbLevel") + tail, at({1, pageMeter ? 43 : 55}));
-    pass.Height(QStringLiteral("pbLevel") + tail, at({8, 185}));
-    pass.Height(QStringLiteral("pbLimit") + tail, at({1, 22}));
-    pass.Top(QStringLiteral("lbLimit") + tail, at({1, pageMeter ? 22 : 35}));
-    const std::pair<const char*, std::pair<Ninths, Ninths>> scale[] = {
-        {"lbClip", {{2, 45}, {2, 58}}}, {"lb12", {{3, 68}, {3, 81}}},   {"lb5", {{4, 91}, {4, 105}}},
-        {"lb0", {{5, 115}, {5, 128}}},  {"lbN5", {{6, 138}, {6, 151}}}, {"lbN15", {{7, 161}, {7, 175}}},
-        {"lbN30", {{8, 184}, {8, 198}}}, {"lbN60", {{9, 208}, {9, 222}}}};
-    for (const auto& [stem, both] : scale)
-        pass.Top(QString::fromLatin1(stem) + tail, at(pageMeter ? both.first : both.second));
+    for (const MarkRule& rule : MarkRules) {
+        const Ninths n = gate ? rule.gate : pageMeter ? rule.outputPage : rule.outputChannel;
+        if (n.k < 0) continue;
+        Top(panel.marks[rule.mark], at(n));
+    }
 }
 
-void VerticalRules(LayoutPass& pass, int eh)
+void VerticalRules(const FrameControls& frame, int eh)
 {
-    pass.Height(QStringLiteral("rzgMain"), eh + 629);
-    for (const QString& page : PageGroupNames()) pass.Height(QStringLiteral("rzgFft") + page, eh + 284);
-    for (const QString& page : PageGroupNames()) pass.Top(QStringLiteral("rzgParam") + page, eh + 292);
-    pass.Height(QStringLiteral("fftDrawGainIn"), eh + 255);
-    pass.Height(QStringLiteral("fftDrawGainOut"), eh + 255);
-    pass.Height(QStringLiteral("plFftDelayIn"), eh + 234);
-    pass.Height(QStringLiteral("plFftDelayOut"), eh + 234);
-    for (const char* chart : {"ipComp", "ipLimit", "ipGate"}) pass.Height(QString::fromLatin1(chart), eh + 230);
-    for (const char* panel : {"plLevelCompOut", "plLevelLimitOut", "plLevelGateIn"}) pass.Height(QString::fromLatin1(panel), eh + 247);
-    pass.Top(QStringLiteral("pbMatrix"), eh / 9 + 42);
-    pass.Height(QStringLiteral("pbMatrix"), eh + 206);
-    VerticalMeter(pass, eh, QStringLiteral("CompOut"), false, true);
-    VerticalMeter(pass, eh, QStringLiteral("LimitOut"), false, true);
-    VerticalMeter(pass, eh, QStringLiteral("GateIn"), true, true);
+    const pages::PageAreaControls& p = frame.pages;
+    Height(p.rzgMain, eh + 629);
+    for (int page : BlockPages) Height(p.fftBoxes[std::size_t(page)], eh + 284);
+    for (int page : BlockPages) Top(p.paramBoxes[std::size_t(page)], eh + 292);
+    Height(p.gain.fftDrawGainIn, eh + 255);
+    Height(p.gain.fftDrawGainOut, eh + 255);
+    Height(p.delay.plFftDelayIn, eh + 234);
+    Height(p.delay.plFftDelayOut, eh + 234);
+    for (TransferChart* chart : {p.comp.chart, p.limit.chart, p.gate.chart}) Height(chart, eh + 230);
+    for (Panel* panel : {p.comp.pageMeter.plLevel, p.limit.pageMeter.plLevel, p.gate.pageMeter.plLevel})
+        Height(panel, eh + 247);
+    Top(p.matrix.pbMatrix, eh / 9 + 42);
+    Height(p.matrix.pbMatrix, eh + 206);
+    VerticalMeter(p.comp.pageMeter, eh, false, true);
+    VerticalMeter(p.limit.pageMeter, eh, false, true);
+    VerticalMeter(p.gate.pageMeter, eh, true, true);
 
-    for (int ch = 0; ch < ChannelCount && pass.Ok(); ++ch) {
-        const QString s = Suffix(ch);
-        pass.Height(QStringLiteral("rzgFft") + s, eh + 284);
-        pass.Top(QStringLiteral("rzgParam") + s, eh + 292);
-        pass.Height(QStringLiteral("fftDraw") + s, eh + 255);
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        const auto c = std::size_t(ch);
+        Height(p.fftBoxes[c], eh + 284);
+        Top(p.paramBoxes[c], eh + 292);
+        Height(p.channels[c].fftDraw, eh + 255);
+        const pages::DelayRowControls& delay = p.delay.rows[c];
         if (IsInput(ch)) {
             const int i = ch;
-            pass.Height(QStringLiteral("rzgFftGeq") + s, eh + 284);
-            pass.Height(QStringLiteral("fftDrawGeq") + s, eh + 255);
-            pass.Height(QStringLiteral("plLevelGate") + s, eh + 247);
+            const pages::GeqInputControls& geq = p.geq.inputs[c];
+            Height(geq.rzgFftGeq, eh + 284);
+            Height(geq.fftDrawGeq, eh + 255);
+            Height(p.gate.meters[c].plLevel, eh + 247);
             const int band = (eh / 4) * (i + 1);
-            pass.Top(QStringLiteral("imDelay") + s, band + 64 * i + 38);
-            pass.Top(QStringLiteral("lbDelayLine") + s, band + 64 * i + 28);
-            pass.Top(QStringLiteral("lbDelayShow") + s, band + 64 * i + 44);
-            pass.Top(QStringLiteral("plMatrix") + s, band + 75 * i + 50);
-            VerticalMeter(pass, eh, QStringLiteral("Gate") + s, true, false);
+            Top(delay.imDelay, band + 64 * i + 38);
+            Top(delay.lbDelayLine, band + 64 * i + 28);
+            Top(delay.lbDelayShow, band + 64 * i + 44);
+            Top(p.matrix.rows[c].plMatrix, band + 75 * i + 50);
+            VerticalMeter(p.gate.meters[c], eh, true, false);
         } else {
             const int k = ch - InputCount;
-            pass.Height(QStringLiteral("plLevelComp") + s, eh + 247);
-            pass.Height(QStringLiteral("plLevelLimit") + s, eh + 247);
+            Height(p.comp.meters[c].plLevel, eh + 247);
+            Height(p.limit.meters[c].plLevel, eh + 247);
             const int band = (eh / 7) * (k + 1);
-            pass.Top(QStringLiteral("imDelay") + s, band + 36 * k + 8);
-            pass.Top(QStringLiteral("lbDelayLine") + s, band + 36 * k + 8);
-            pass.Top(QStringLiteral("lbDelayShow") + s, band + 36 * k + 14);
-            pass.Top(QStringLiteral("plMatrix") + s, band + 40 * k + 30);
-            VerticalMeter(pass, eh, QStringLiteral("Comp") + s, false, false);
-            VerticalMeter(pass, eh, QStringLiteral("Limit") + s, false, false);
+            Top(delay.imDelay, band + 36 * k + 8);
+            Top(delay.lbDelayLine, band + 36 * k + 8);
+            Top(delay.lbDelayShow, band + 36 * k + 14);
+            Top(p.matrix.rows[c].plMatrix, band + 40 * k + 30);
+            VerticalMeter(p.comp.meters[c], eh, false, false);
+            VerticalMeter(p.limit.meters[c], eh, false, false);
         }
     }
-    pass.Height(QStringLiteral("imRightUpBase"), eh + 256);
-    pass.Height(QStringLiteral("imLeftUpBase"), eh + 256);
-    pass.Top(QStringLiteral("imRightDownBase"), eh + 256);
-    pass.Top(QStringLiteral("imLeftDownBase"), eh + 256);
-    pass.Top(QStringLiteral("rzgPreset"), eh + 626);
+    Height(frame.imRightUpBase, eh + 256);
+    Height(frame.imLeftUpBase, eh + 256);
+    Top(frame.imRightDownBase, eh + 256);
+    Top(frame.imLeftDownBase, eh + 256);
+    Top(frame.presetBar.rzgPreset, eh + 626);
 }
 
-void MatrixRows(LayoutPass& pass, int ew)
+// A block of a matrix row: Left = (k t) div d + c.
+struct BlockRule {
+    pages::MatrixBlockControls pages::MatrixRowControls::*block;
+    int k, c;
+};
+constexpr BlockRule InputBlockRules[] = {
+    {&pages::MatrixRowControls::gain, 2, 77}, {&pages::MatrixRowControls::gate, 3, 134},
+    {&pages::MatrixRowControls::geq, 4, 191}, {&pages::MatrixRowControls::peq, 5, 248},
+    {&pages::MatrixRowControls::hpLp, 6, 305}, {&pages::MatrixRowControls::delay, 7, 362}};
+constexpr BlockRule OutputBlockRules[] = {
+    {&pages::MatrixRowControls::xover, 0, 2}, {&pages::MatrixRowControls::peq, 1, 61},
+    {&pages::MatrixRowControls::gain, 2, 121}, {&pages::MatrixRowControls::comp, 3, 180},
+    {&pages::MatrixRowControls::phase, 4, 240}, {&pages::MatrixRowControls::delay, 5, 298},
+    {&pages::MatrixRowControls::mute, 6, 359}};
+
+void PlaceBlock(const pages::MatrixBlockControls& block, int left, int width)
+{
+    for (QWidget* w : {static_cast<QWidget*>(block.label), static_cast<QWidget*>(block.shape)}) {
+        Left(w, left);
+        Width(w, width);
+    }
+}
+
+void MatrixRows(const pages::MatrixPageControls& matrix, int ew)
 {
     const int t = ew / 3;
-    for (int i = 0; i < InputCount && pass.Ok(); ++i) {
-        const QString s = Suffix(i);
-        pass.Width(QStringLiteral("plMatrix") + s, t + 415);
-        for (const char* stem : {"lbMatrixName", "lbMatrixChName"}) {
-            pass.Left(QString::fromLatin1(stem) + s, t / 8);
-            pass.Width(QString::fromLatin1(stem) + s, t / 7 + 70);
+    for (int i = 0; i < InputCount; ++i) {
+        const pages::MatrixRowControls& row = matrix.rows[std::size_t(i)];
+        Width(row.plMatrix, t + 415);
+        for (QWidget* name : {row.lbMatrixName, row.lbMatrixChName}) {
+            Left(name, t / 8);
+            Width(name, t / 7 + 70);
         }
-        pass.Left(QStringLiteral("spMatrixName") + s, t / 8);
-        pass.Width(QStringLiteral("spMatrixName") + s, t / 7 + 58);
-        const std::pair<const char*, std::pair<int, int>> blocks[] = {
-            {"Gain", {2, 77}}, {"Gate", {3, 134}}, {"Geq", {4, 191}}, {"Peq", {5, 248}}, {"HpLp", {6, 305}}, {"Delay", {7, 362}}};
-        for (const auto& [block, place] : blocks) {
-            for (const char* kind : {"lbMatrix", "spMatrix"}) {
-                const QString name = QString::fromLatin1(kind) + QString::fromLatin1(block) + s;
-                pass.Left(name, place.first * t / 8 + place.second);
-                pass.Width(name, t / 7 + 50);
-            }
-        }
+        Left(row.spMatrixName, t / 8);
+        Width(row.spMatrixName, t / 7 + 58);
+        for (const BlockRule& rule : InputBlockRules) PlaceBlock(row.*rule.block, rule.k * t / 8 + rule.c, t / 7 + 50);
     }
-    pass.Left(QStringLiteral("pbMatrix"), t + 465);
-    pass.Width(QStringLiteral("pbMatrix"), t + 97);
-    for (int ch = InputCount; ch < ChannelCount && pass.Ok(); ++ch) {
-        const QString s = Suffix(ch);
-        pass.Left(QStringLiteral("plMatrix") + s, 2 * ew / 3 + 561);
-        pass.Width(QStringLiteral("plMatrix") + s, t + 510);
-        const std::pair<const char*, std::pair<int, int>> blocks[] = {
-            {"Xover", {0, 2}}, {"Peq", {1, 61}}, {"Gain", {2, 121}}, {"Comp", {3, 180}},
-            {"Phase", {4, 240}}, {"Delay", {5, 298}}, {"Mute", {6, 359}}};
-        for (const auto& [block, place] : blocks) {
-            for (const char* kind : {"lbMatrix", "spMatrix"}) {
-                const QString name = QString::fromLatin1(kind) + QString::fromLatin1(block) + s;
-                pass.Left(name, place.first * t / 9 + place.second);
-                pass.Width(name, t / 8 + 50);
-            }
-        }
-        pass.Left(QStringLiteral("lbMatrixName") + s, 7 * t / 9 + 418);
-        pass.Width(QStringLiteral("lbMatrixName") + s, t / 8 + 80);
-        pass.Left(QStringLiteral("lbMatrixChName") + s, 7 * t / 9 + 419);
-        pass.Width(QStringLiteral("lbMatrixChName") + s, t / 8 + 80);
-        pass.Left(QStringLiteral("spMatrixName") + s, 7 * t / 9 + 416);
-        pass.Width(QStringLiteral("spMatrixName") + s, t / 8 + 58);
+    Left(matrix.pbMatrix, t + 465);
+    Width(matrix.pbMatrix, t + 97);
+    for (int ch = InputCount; ch < ChannelCount; ++ch) {
+        const pages::MatrixRowControls& row = matrix.rows[std::size_t(ch)];
+        Left(row.plMatrix, 2 * ew / 3 + 561);
+        Width(row.plMatrix, t + 510);
+        for (const BlockRule& rule : OutputBlockRules) PlaceBlock(row.*rule.block, rule.k * t / 9 + rule.c, t / 8 + 50);
+        Left(row.lbMatrixName, 7 * t / 9 + 418);
+        Width(row.lbMatrixName, t / 8 + 80);
+        Left(row.lbMatrixChName, 7 * t / 9 + 419);
+        Width(row.lbMatrixChName, t / 8 + 80);
+        Left(row.spMatrixName, 7 * t / 9 + 416);
+        Width(row.spMatrixName, t / 8 + 58);
     }
 }
 
-void HorizontalRules(LayoutPass& pass, int ew)
+void HorizontalRules(const FrameControls& frame, int ew)
 {
-    pass.Left(QStringLiteral("rzbMenuLink"), ew + 1040);
-    pass.Width(QStringLiteral("rzgFunction"), ew + 1115);
-    pass.Width(QStringLiteral("rzgMain"), ew + 1112);
-    for (const QString& page : PageGroupNames()) pass.Width(QStringLiteral("rzgFft") + page, ew + 1112);
-    for (const QString& page : PageGroupNames()) pass.Left(QStringLiteral("rzgParam") + page, ew / 2 + 20);
-    pass.Width(QStringLiteral("fftDrawGainIn"), ew / 2 + 530);
-    pass.Width(QStringLiteral("fftDrawGainOut"), ew / 2 + 530);
-    pass.Left(QStringLiteral("fftDrawGainOut"), ew / 2 + 550);
-    pass.Left(QStringLiteral("rzgFftShowChIn"), ew / 2 + 260);
-    pass.Left(QStringLiteral("rzgFftShowChOut"), ew + 720);
-    pass.Left(QStringLiteral("lbFftGainOut"), ew / 2 + 600);
-    pass.Width(QStringLiteral("plFftDelayIn"), ew / 2 + 520);
-    pass.Width(QStringLiteral("lbFftDelayIn"), ew / 2 + 520);
-    pass.Width(QStringLiteral("plFftDelayOut"), ew / 2 + 520);
-    pass.Left(QStringLiteral("plFftDelayOut"), ew / 2 + 560);
-    pass.Width(QStringLiteral("lbFftDelayOut"), ew / 2 + 520);
-    pass.Left(QStringLiteral("lbFftDelayOut"), ew / 2 + 560);
-    pass.Width(QStringLiteral("ipComp"), ew + 620);
-    pass.Width(QStringLiteral("lbCompName"), ew + 538);
-    pass.Width(QStringLiteral("ipLimit"), ew + 620);
-    pass.Width(QStringLiteral("lbLimitName"), ew + 620);
-    pass.Width(QStringLiteral("ipGate"), ew + 855);
-    pass.Width(QStringLiteral("lbGateName"), ew + 800);
+    const pages::PageAreaControls& p = frame.pages;
+    Left(frame.pageBar.rzbMenuLink, ew + 1040);
+    Width(frame.pageBar.rzgFunction, ew + 1115);
+    Width(p.rzgMain, ew + 1112);
+    for (int page : BlockPages) Width(p.fftBoxes[std::size_t(page)], ew + 1112);
+    for (int page : BlockPages) Left(p.paramBoxes[std::size_t(page)], ew / 2 + 20);
+    Width(p.gain.fftDrawGainIn, ew / 2 + 530);
+    Width(p.gain.fftDrawGainOut, ew / 2 + 530);
+    Left(p.gain.fftDrawGainOut, ew / 2 + 550);
+    Left(p.gain.rzgFftShowChIn, ew / 2 + 260);
+    Left(p.gain.rzgFftShowChOut, ew + 720);
+    Left(p.gain.lbFftGainOut, ew / 2 + 600);
+    Width(p.delay.plFftDelayIn, ew / 2 + 520);
+    Width(p.delay.lbFftDelayIn, ew / 2 + 520);
+    Width(p.delay.plFftDelayOut, ew / 2 + 520);
+    Left(p.delay.plFftDelayOut, ew / 2 + 560);
+    Width(p.delay.lbFftDelayOut, ew / 2 + 520);
+    Left(p.delay.lbFftDelayOut, ew / 2 + 560);
+    Width(p.comp.chart, ew + 620);
+    Width(p.comp.lbName, ew + 538);
+    Width(p.limit.chart, ew + 620);
+    Width(p.limit.lbName, ew + 620);
+    Width(p.gate.chart, ew + 855);
+    Width(p.gate.lbName, ew + 800);
 
-    for (int ch = 0; ch < ChannelCount && pass.Ok(); ++ch) {
-        const QString s = Suffix(ch);
-        pass.Width(QStringLiteral("rzgFft") + s, ew + 1112);
-        pass.Left(QStringLiteral("rzgParam") + s, ew / 2 + 20);
-        pass.Width(QStringLiteral("fftDraw") + s, ew + 1070);
-        pass.Left(QStringLiteral("vrbEqBypass") + s, ew + 776);
-        pass.Left(QStringLiteral("vrbEqReset") + s, ew + 857);
-        pass.Left(QStringLiteral("vrbEqShowAll") + s, ew + 934);
-        pass.Left(QStringLiteral("rzgFftShowCh") + s, ew / 2 + (IsInput(ch) ? 500 : 460));
-        pass.Width(QStringLiteral("lbDelayLine") + s, ew / 2 + 475);
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        const auto c = std::size_t(ch);
+        const pages::ChannelPageControls& page = p.channels[c];
+        Width(p.fftBoxes[c], ew + 1112);
+        Left(p.paramBoxes[c], ew / 2 + 20);
+        Width(page.fftDraw, ew + 1070);
+        Left(page.vrbEqBypass, ew + 776);
+        Left(page.vrbEqReset, ew + 857);
+        Left(page.vrbEqShowAll, ew + 934);
+        Left(page.rzgFftShowCh, ew / 2 + (IsInput(ch) ? 500 : 460));
+        Width(p.delay.rows[c].lbDelayLine, ew / 2 + 475);
         if (IsInput(ch)) {
-            pass.Width(QStringLiteral("rzgFftGeq") + s, ew + 1112);
-            pass.Width(QStringLiteral("fftDrawGeq") + s, ew + 1070);
-            pass.Left(QStringLiteral("vrbEqBypassGeq") + s, ew + 776);
-            pass.Left(QStringLiteral("vrbEqResetGeq") + s, ew + 857);
-            pass.Left(QStringLiteral("plLevelGate") + s, ew + 926 + 53 * ch);
+            const pages::GeqInputControls& geq = p.geq.inputs[c];
+            Width(geq.rzgFftGeq, ew + 1112);
+            Width(geq.fftDrawGeq, ew + 1070);
+            Left(geq.vrbEqBypassGeq, ew + 776);
+            Left(geq.vrbEqResetGeq, ew + 857);
+            Left(p.gate.meters[c].plLevel, ew + 926 + 53 * ch);
         } else {
             const int k = ch - InputCount;
-            pass.Left(QStringLiteral("plLevelComp") + s, ew + 700 + 64 * k);
-            pass.Left(QStringLiteral("plLevelLimit") + s, ew + 700 + 64 * k);
+            Left(p.comp.meters[c].plLevel, ew + 700 + 64 * k);
+            Left(p.limit.meters[c].plLevel, ew + 700 + 64 * k);
         }
     }
-    MatrixRows(pass, ew);
-    pass.Left(QStringLiteral("imRightUpBase"), ew + 1077);
-    pass.Left(QStringLiteral("imRightDownBase"), ew + 1077);
-    pass.Width(QStringLiteral("imLeftUpBase"), ew + 1082);
-    pass.Width(QStringLiteral("imLeftDownBase"), ew + 1082);
-    pass.Left(QStringLiteral("rzgPreset"), ew / 2 + 10);
+    MatrixRows(p.matrix, ew);
+    Left(frame.imRightUpBase, ew + 1077);
+    Left(frame.imRightDownBase, ew + 1077);
+    Width(frame.imLeftUpBase, ew + 1082);
+    Width(frame.imLeftDownBase, ew + 1082);
+    Left(frame.presetBar.rzgPreset, ew / 2 + 10);
 }
 
 }  // namespace
 
 void TfmMain::FormResize()
 {
-    if (!canvas || !unitControl) return;
+    if (!frame.formClient || !unitControl) return;
     const int width = FormWidth();
     const int height = FormHeight();
     const bool autoScroll = width < DesignWidth || height < DesignHeight;
     const auto policy = autoScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    scroll->setHorizontalScrollBarPolicy(policy);
-    scroll->setVerticalScrollBarPolicy(policy);
+    frame.formScroll->setHorizontalScrollBarPolicy(policy);
+    frame.formScroll->setVerticalScrollBarPolicy(policy);
 
     // The client area grows with the window and keeps its last larger size when it shrinks.
-    QSize client = canvas->size();
+    QSize client = frame.formClient->size();
     if (height >= DesignHeight) client.setHeight(height - FrameExtraHeight);
     if (width >= DesignWidth) client.setWidth(width - FrameExtraWidth);
-    canvas->resize(client);
+    frame.formClient->resize(client);
 
-    LayoutPass pass(*this);
     if (height >= DesignHeight) {
         extraHeight = height - DesignHeight;
-        VerticalRules(pass, extraHeight);
+        VerticalRules(frame, extraHeight);
     }
-    if (width >= DesignWidth) HorizontalRules(pass, width - DesignWidth);
+    if (width >= DesignWidth) HorizontalRules(frame, width - DesignWidth);
 
-    // The delay markers follow their bars whatever the size.
-    for (int ch = 0; ch < ChannelCount; ++ch) {
-        const QString s = Suffix(ch);
-        auto* marker = Find<QWidget>(QStringLiteral("imDelay") + s);
-        auto* bar = Find<TrackBar>(QStringLiteral("isDelay") + s);
-        auto* line = Find<QWidget>(QStringLiteral("lbDelayLine") + s);
-        auto* time = Find<QWidget>(QStringLiteral("lbFftDelayTime") + s);
-        if (!marker || !bar || !line || !time) break;
-        const int max = bar->maximum() != 0 ? bar->maximum() : 1;
-        marker->move(bar->position() * (line->width() - 90) / max + 40, marker->y());
-        time->move(marker->x() + 30, marker->y() + marker->height() / 4);
-    }
+    // The delay knobs follow their sliders whatever the size, the time labels and dash lines
+    // follow the knobs.
+    for (int ch = 0; ch < ChannelCount; ++ch) editors->delay.PlaceKnob(ch);
     for (int ch = 0; ch < ChannelCount; ++ch) UpdateDelayLine(ch);
-}
-
-void TfmMain::UpdateDelayLine(int channel)
-{
-    const QString s = Suffix(channel);
-    auto* marker = Find<QWidget>(QStringLiteral("imDelay") + s);
-    auto* time = Find<QWidget>(QStringLiteral("lbFftDelayTime") + s);
-    auto* line = Find<QLabel>(QStringLiteral("lbDelayLine") + s);
-    if (!marker || !time || !line) return;
-    time->move(marker->x() + marker->width(), marker->y() + marker->height() / 4);
-    const int dashes = std::clamp((marker->x() - 40) / 6, 0, 132);
-    line->setText(QString(dashes, QLatin1Char('-')));
 }
 
 }  // namespace kt58

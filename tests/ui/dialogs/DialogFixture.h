@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/main/Translator.h"
-#include "ui/main/pages/PageStyle.h"
+#include "editors/pages/PageStyle.h"
 
 #include "WidgetTestApp.h"
 

@@ -2,6 +2,28 @@
 
 #include "ui/main/TfmMain.h"
 
+// Every kind of control the typed pages hold, so tests can use them as widgets.
+#include "controls/TMyPEQType8.h"
+#include "curves/views/LMyFFTDrawHpLp6dB.h"
+#include "curves/views/LProgressBar.h"
+#include "editors/pages/ColumnHeading.h"
+#include "editors/pages/DelayLineLabel.h"
+#include "platform/BitmapButton.h"
+#include "platform/DropDownList.h"
+#include "platform/GroupBox.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/PaintBox.h"
+#include "platform/Panel.h"
+#include "platform/PowerButton.h"
+#include "platform/PushButton.h"
+#include "platform/RadioButton.h"
+#include "platform/Shape.h"
+#include "platform/TrackBar.h"
+#include "platform/TransferChart.h"
+#include "platform/UpDown.h"
+#include "platform/ValueEdit.h"
+
 #include "WidgetTestApp.h"
 
 #include <QScrollArea>
@@ -24,7 +46,7 @@ inline MainOptions TestMainOptions()
 
 // A window as the tests use it: the connection dialog that start-up schedules would wait for a
 // user, so it is not started.
-inline void StopStartConnect(TfmMain& window) { window.Find<QTimer>(QStringLiteral("tmStartConnect"))->stop(); }
+inline void StopStartConnect(TfmMain& window) { window.StartConnectTimer().stop(); }
 
 // A main window at its design size, shown offscreen.
 class MainWindowTest : public ::testing::Test {
@@ -41,13 +63,13 @@ protected:
     // Sets the window so that its form size (the original outer size) is width x height.
     void ResizeForm(int width, int height)
     {
-        auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("FormScroll"));
-        const QSize extra = window->size() - scroll->size();
-        window->resize(QSize(width - TfmMain::FrameExtraWidth, height - TfmMain::FrameExtraHeight) + extra);
+        window->ResizeForm(width, height);
         QCoreApplication::processEvents();
     }
 
-    QWidget* W(const char* name) const { return window->Find<QWidget>(QString::fromLatin1(name)); }
+    // The window's controls, typed.
+    const FrameControls& F() const { return window->Frame(); }
+    const pages::PageAreaControls& P() const { return window->Frame().pages; }
 
     std::unique_ptr<TfmMain> window;
 };

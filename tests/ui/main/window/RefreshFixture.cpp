@@ -164,12 +164,12 @@ QVariant Read(QObject* control, Prop prop)
 
 }  // namespace
 
-void ExpectShown(const TfmMain& window, const std::vector<Shown>& table)
+void ExpectShown(const std::vector<Shown>& table)
 {
     for (const Shown& row : table) {
-        QObject* control = window.FindComponent(QString::fromLatin1(row.name));
-        ASSERT_NE(control, nullptr) << row.name;
-        EXPECT_EQ(Read(control, row.prop).toString().toStdString(), row.value.toString().toStdString()) << row.name;
+        ASSERT_NE(row.control, nullptr);
+        const std::string name = row.control->objectName().toStdString();
+        EXPECT_EQ(Read(row.control, row.prop).toString().toStdString(), row.value.toString().toStdString()) << name;
     }
 }
 
@@ -188,140 +188,150 @@ void ExpectCurvesFollowModel(TfmMain& window)
 
 DeviceStateImage& RefreshTest::Image() { return window->Model().Image(); }
 
-void RefreshTest::RefreshWithDialogs()
+void RefreshTest::RefreshWithDialogs(int preset)
 {
     links = std::make_unique<FakeLinkPanel>(*window);
     testDialog = MakeTestSignalDialog(*window);
-    window->SetLinkSelectionDialog(links.get());
-    window->SetTestSignalDialog(testDialog.get());
     window->sent.clear();
-    window->RefreshFromModel();
+    ModelRefresh::Context context = window->RefreshContext();
+    context.linkDialog = links.get();
+    context.testSignalDialog = testDialog.get();
+    context.currentPreset = preset;
+    ModelRefresh(context, window->Model()).Run();
 }
 
-const std::vector<Shown>& NonFactoryTable()
+std::vector<Shown> NonFactoryTable(const FrameControls& f)
 {
-    static const std::vector<Shown> table = {
+    const pages::PageAreaControls& p = f.pages;
+    return {
         // Preset bar: preset 7, a 14-character name without terminator.
-        {"lbPstNum", Prop::Text, "U07"},
-        {"lbPstName", Prop::Text, "LIVE-HALL-2026"},
+        {f.presetBar.lbPstNum, Prop::Text, "U07"},
+        {f.presetBar.lbPstName, Prop::Text, "LIVE-HALL-2026"},
         // Names on the Matrix page and as page-button hints; 8 characters without terminator.
-        {"lbMatrixChNameInA", Prop::Text, "Kick"},      {"rzbMenuInA", Prop::Hint, "Kick"},
-        {"lbMatrixChNameInB", Prop::Text, "Snare88!"},  {"rzbMenuInB", Prop::Hint, "Snare88!"},
-        {"lbMatrixChNameInC", Prop::Text, "Vox"},       {"rzbMenuInC", Prop::Hint, "Vox"},
-        {"lbMatrixChNameOut1", Prop::Text, "Main L"},   {"rzbMenuOut1", Prop::Hint, "Main L"},
-        {"lbMatrixChNameOut5", Prop::Text, "Delay 1"},  {"rzbMenuOut5", Prop::Hint, "Delay 1"},
-        {"lbMatrixChNameOut6", Prop::Text, "Monitor8"}, {"rzbMenuOut6", Prop::Hint, "Monitor8"},
+        {p.matrix.rows[0].lbMatrixChName, Prop::Text, "Kick"},      {f.pageBar.rzbMenu[0], Prop::Hint, "Kick"},
+        {p.matrix.rows[1].lbMatrixChName, Prop::Text, "Snare88!"},  {f.pageBar.rzbMenu[1], Prop::Hint, "Snare88!"},
+        {p.matrix.rows[2].lbMatrixChName, Prop::Text, "Vox"},       {f.pageBar.rzbMenu[2], Prop::Hint, "Vox"},
+        {p.matrix.rows[3].lbMatrixChName, Prop::Text, "Main L"},   {f.pageBar.rzbMenu[3], Prop::Hint, "Main L"},
+        {p.matrix.rows[7].lbMatrixChName, Prop::Text, "Delay 1"},  {f.pageBar.rzbMenu[7], Prop::Hint, "Delay 1"},
+        {p.matrix.rows[8].lbMatrixChName, Prop::Text, "Monitor8"}, {f.pageBar.rzbMenu[8], Prop::Hint, "Monitor8"},
         // Graphic EQ.
-        {"isGeqCh01InA", Prop::Position, 119}, {"lbGeqGainCh01InA", Prop::Text, "-0.1"},
-        {"isGeqCh31InA", Prop::Position, 89},  {"lbGeqGainCh31InA", Prop::Text, "-3.1"},
-        {"isGeqCh01InB", Prop::Position, 240}, {"lbGeqGainCh01InB", Prop::Text, "+12.0"},
-        {"isGeqCh31InB", Prop::Position, 210}, {"lbGeqGainCh31InB", Prop::Text, "+9.0"},
-        {"isGeqCh01InC", Prop::Position, 0},   {"lbGeqGainCh01InC", Prop::Text, "-12.0"},
-        {"isGeqCh16InC", Prop::Position, 120}, {"lbGeqGainCh16InC", Prop::Text, "+0.0"},
-        {"isGeqCh31InC", Prop::Position, 240}, {"lbGeqGainCh31InC", Prop::Text, "+12.0"},
+        {p.geq.inputs[0].isGeqCh[0], Prop::Position, 119}, {p.geq.inputs[0].lbGeqGainCh[0], Prop::Text, "-0.1"},
+        {p.geq.inputs[0].isGeqCh[30], Prop::Position, 89},  {p.geq.inputs[0].lbGeqGainCh[30], Prop::Text, "-3.1"},
+        {p.geq.inputs[1].isGeqCh[0], Prop::Position, 240}, {p.geq.inputs[1].lbGeqGainCh[0], Prop::Text, "+12.0"},
+        {p.geq.inputs[1].isGeqCh[30], Prop::Position, 210}, {p.geq.inputs[1].lbGeqGainCh[30], Prop::Text, "+9.0"},
+        {p.geq.inputs[2].isGeqCh[0], Prop::Position, 0},   {p.geq.inputs[2].lbGeqGainCh[0], Prop::Text, "-12.0"},
+        {p.geq.inputs[2].isGeqCh[15], Prop::Position, 120}, {p.geq.inputs[2].lbGeqGainCh[15], Prop::Text, "+0.0"},
+        {p.geq.inputs[2].isGeqCh[30], Prop::Position, 240}, {p.geq.inputs[2].lbGeqGainCh[30], Prop::Text, "+12.0"},
         // Gates.
-        {"isGateThresholdInA", Prop::Position, -80}, {"cvdGateThresholdInA", Prop::Text, "-40.0dB"},
-        {"isGateAttackInA", Prop::Position, 9},      {"cvdGateAttackInA", Prop::Text, "10ms"},
-        {"isGateReleaseInA", Prop::Position, 999},   {"cvdGateReleaseInA", Prop::Text, "1000ms"},
-        {"isGateHoldInA", Prop::Position, 49},       {"cvdGateHoldInA", Prop::Text, "50ms"},
-        {"isGateThresholdInB", Prop::Position, 0},   {"cvdGateThresholdInB", Prop::Text, "+0.0dB"},
-        {"isGateAttackInB", Prop::Position, 998},    {"cvdGateAttackInB", Prop::Text, "999ms"},
-        {"isGateReleaseInB", Prop::Position, 2999},  {"cvdGateReleaseInB", Prop::Text, "3000ms"},
-        {"isGateHoldInB", Prop::Position, 998},      {"cvdGateHoldInB", Prop::Text, "999ms"},
-        {"isGateThresholdInC", Prop::Position, -178}, {"cvdGateThresholdInC", Prop::Text, "-89.0dB"},
-        {"cvdGateAttackInC", Prop::Text, "501ms"},   {"cvdGateReleaseInC", Prop::Text, "1501ms"},
-        {"cvdGateHoldInC", Prop::Text, "501ms"},
+        {p.gate.channels[0].threshold.bar, Prop::Position, -80}, {p.gate.channels[0].threshold.edit, Prop::Text, "-40.0dB"},
+        {p.gate.channels[0].attack.bar, Prop::Position, 9},      {p.gate.channels[0].attack.edit, Prop::Text, "10ms"},
+        {p.gate.channels[0].release.bar, Prop::Position, 999},   {p.gate.channels[0].release.edit, Prop::Text, "1000ms"},
+        {p.gate.channels[0].hold.bar, Prop::Position, 49},       {p.gate.channels[0].hold.edit, Prop::Text, "50ms"},
+        {p.gate.channels[1].threshold.bar, Prop::Position, 0},   {p.gate.channels[1].threshold.edit, Prop::Text, "+0.0dB"},
+        {p.gate.channels[1].attack.bar, Prop::Position, 998},    {p.gate.channels[1].attack.edit, Prop::Text, "999ms"},
+        {p.gate.channels[1].release.bar, Prop::Position, 2999},  {p.gate.channels[1].release.edit, Prop::Text, "3000ms"},
+        {p.gate.channels[1].hold.bar, Prop::Position, 998},      {p.gate.channels[1].hold.edit, Prop::Text, "999ms"},
+        {p.gate.channels[2].threshold.bar, Prop::Position, -178}, {p.gate.channels[2].threshold.edit, Prop::Text, "-89.0dB"},
+        {p.gate.channels[2].attack.edit, Prop::Text, "501ms"},   {p.gate.channels[2].release.edit, Prop::Text, "1501ms"},
+        {p.gate.channels[2].hold.edit, Prop::Text, "501ms"},
         // Crossovers: slope code t shows item t - 1; code 0 presses bypass and keeps the item.
-        {"isLowCutFreqInA", Prop::Position, 170},  {"cvdLowCutFreqInA", Prop::Text, "1.00KHz"},
-        {"rzcLowCutSlopInA", Prop::Item, 2},       {"rzbLowCutBypassInA", Prop::Down, false},
-        {"isHighCutFreqInA", Prop::Position, 300}, {"cvdHighCutFreqInA", Prop::Text, "20.16KHz"},
-        {"rzcHighCutSlopInA", Prop::Item, 19},     {"rzbHighCutBypassInA", Prop::Down, false},
-        {"isLowCutFreqInB", Prop::Position, 0},    {"cvdLowCutFreqInB", Prop::Text, "19.7Hz"},
-        {"rzcLowCutSlopInB", Prop::Item, 0},       {"rzbLowCutBypassInB", Prop::Down, false},
-        {"cvdHighCutFreqInB", Prop::Text, "2.00KHz"}, {"rzbHighCutBypassInB", Prop::Down, true},
-        {"rzcHighCutSlopInB", Prop::Item, 19},
-        {"cvdLowCutFreqInC", Prop::Text, "198.4Hz"}, {"rzbLowCutBypassInC", Prop::Down, true},
-        {"cvdHighCutFreqInC", Prop::Text, "6.35KHz"}, {"rzcHighCutSlopInC", Prop::Item, 9},
-        {"rzbHighCutBypassInC", Prop::Down, false},
-        {"cvdLowCutFreqOut1", Prop::Text, "31.2Hz"},   {"rzcLowCutSlopOut1", Prop::Item, 2},
-        {"cvdHighCutFreqOut1", Prop::Text, "14.25KHz"}, {"rzcHighCutSlopOut1", Prop::Item, 17},
-        {"cvdLowCutFreqOut2", Prop::Text, "49.6Hz"},   {"rzcLowCutSlopOut2", Prop::Item, 5},
-        {"cvdHighCutFreqOut2", Prop::Text, "10.08KHz"}, {"rzbHighCutBypassOut2", Prop::Down, true},
-        {"cvdLowCutFreqOut6", Prop::Text, "315.0Hz"},  {"rzcLowCutSlopOut6", Prop::Item, 17},
-        {"cvdHighCutFreqOut6", Prop::Text, "2.52KHz"},  {"rzcHighCutSlopOut6", Prop::Item, 2},
-        {"rzbLowCutBypassOut6", Prop::Down, false},    {"rzbHighCutBypassOut6", Prop::Down, false},
+        {p.channels[0].lowCut.isFreq, Prop::Position, 170},  {p.channels[0].lowCut.cvdFreq, Prop::Text, "1.00KHz"},
+        {p.channels[0].lowCut.rzcSlop, Prop::Item, 2},       {p.channels[0].lowCut.rzbBypass, Prop::Down, false},
+        {p.channels[0].highCut.isFreq, Prop::Position, 300}, {p.channels[0].highCut.cvdFreq, Prop::Text, "20.16KHz"},
+        {p.channels[0].highCut.rzcSlop, Prop::Item, 19},     {p.channels[0].highCut.rzbBypass, Prop::Down, false},
+        {p.channels[1].lowCut.isFreq, Prop::Position, 0},    {p.channels[1].lowCut.cvdFreq, Prop::Text, "19.7Hz"},
+        {p.channels[1].lowCut.rzcSlop, Prop::Item, 0},       {p.channels[1].lowCut.rzbBypass, Prop::Down, false},
+        {p.channels[1].highCut.cvdFreq, Prop::Text, "2.00KHz"}, {p.channels[1].highCut.rzbBypass, Prop::Down, true},
+        {p.channels[1].highCut.rzcSlop, Prop::Item, 19},
+        {p.channels[2].lowCut.cvdFreq, Prop::Text, "198.4Hz"}, {p.channels[2].lowCut.rzbBypass, Prop::Down, true},
+        {p.channels[2].highCut.cvdFreq, Prop::Text, "6.35KHz"}, {p.channels[2].highCut.rzcSlop, Prop::Item, 9},
+        {p.channels[2].highCut.rzbBypass, Prop::Down, false},
+        {p.channels[3].lowCut.cvdFreq, Prop::Text, "31.2Hz"},   {p.channels[3].lowCut.rzcSlop, Prop::Item, 2},
+        {p.channels[3].highCut.cvdFreq, Prop::Text, "14.25KHz"}, {p.channels[3].highCut.rzcSlop, Prop::Item, 17},
+        {p.channels[4].lowCut.cvdFreq, Prop::Text, "49.6Hz"},   {p.channels[4].lowCut.rzcSlop, Prop::Item, 5},
+        {p.channels[4].highCut.cvdFreq, Prop::Text, "10.08KHz"}, {p.channels[4].highCut.rzbBypass, Prop::Down, true},
+        {p.channels[8].lowCut.cvdFreq, Prop::Text, "315.0Hz"},  {p.channels[8].lowCut.rzcSlop, Prop::Item, 17},
+        {p.channels[8].highCut.cvdFreq, Prop::Text, "2.52KHz"},  {p.channels[8].highCut.rzcSlop, Prop::Item, 2},
+        {p.channels[8].lowCut.rzbBypass, Prop::Down, false},    {p.channels[8].highCut.rzbBypass, Prop::Down, false},
         // Gains and their Gain-page twins.
-        {"isGainInA", Prop::Position, -201}, {"isGainBackupInA", Prop::Position, -201},
-        {"cvdGainInA", Prop::Text, "-20.5dB"}, {"cvdGainBackupInA", Prop::Text, "-20.5dB"},
-        {"cvdGainInB", Prop::Text, "+12.0dB"}, {"cvdGainBackupInB", Prop::Text, "+12.0dB"},
-        {"cvdGainInC", Prop::Text, "-60.0dB"}, {"isGainBackupInC", Prop::Position, -280},
-        {"cvdGainOut1", Prop::Text, "+2.0dB"},  {"cvdGainOut2", Prop::Text, "+0.1dB"},
-        {"cvdGainOut3", Prop::Text, "-8.0dB"},  {"cvdGainOut4", Prop::Text, "-20.5dB"},
-        {"cvdGainOut5", Prop::Text, "-20.0dB"}, {"cvdGainBackupOut6", Prop::Text, "+11.9dB"},
+        {p.channels[0].isGain, Prop::Position, -201}, {p.gain.strips[0].isGainBackup, Prop::Position, -201},
+        {p.channels[0].cvdGain, Prop::Text, "-20.5dB"}, {p.gain.strips[0].cvdGainBackup, Prop::Text, "-20.5dB"},
+        {p.channels[1].cvdGain, Prop::Text, "+12.0dB"}, {p.gain.strips[1].cvdGainBackup, Prop::Text, "+12.0dB"},
+        {p.channels[2].cvdGain, Prop::Text, "-60.0dB"}, {p.gain.strips[2].isGainBackup, Prop::Position, -280},
+        {p.channels[3].cvdGain, Prop::Text, "+2.0dB"},  {p.channels[4].cvdGain, Prop::Text, "+0.1dB"},
+        {p.channels[5].cvdGain, Prop::Text, "-8.0dB"},  {p.channels[6].cvdGain, Prop::Text, "-20.5dB"},
+        {p.channels[7].cvdGain, Prop::Text, "-20.0dB"}, {p.gain.strips[8].cvdGainBackup, Prop::Text, "+11.9dB"},
         // Polarity: Down and the caption of the state, on both twins.
-        {"rzbPhaseInA", Prop::Down, true},  {"rzbPhaseInA", Prop::Text, "Inverse"},
-        {"rzbPhaseBackupInA", Prop::Down, true}, {"rzbPhaseBackupInA", Prop::Text, "Inverse"},
-        {"rzbPhaseInB", Prop::Down, false}, {"rzbPhaseBackupInB", Prop::Text, "Normal"},
-        {"rzbPhaseOut2", Prop::Down, true}, {"rzbPhaseBackupOut2", Prop::Text, "Inverse"},
-        {"rzbPhaseOut3", Prop::Down, false}, {"rzbPhaseOut3", Prop::Text, "Normal"},
+        {p.channels[0].rzbPhase, Prop::Down, true},  {p.channels[0].rzbPhase, Prop::Text, "Inverse"},
+        {p.gain.strips[0].rzbPhaseBackup, Prop::Down, true}, {p.gain.strips[0].rzbPhaseBackup, Prop::Text, "Inverse"},
+        {p.channels[1].rzbPhase, Prop::Down, false}, {p.gain.strips[1].rzbPhaseBackup, Prop::Text, "Normal"},
+        {p.channels[4].rzbPhase, Prop::Down, true}, {p.gain.strips[4].rzbPhaseBackup, Prop::Text, "Inverse"},
+        {p.channels[5].rzbPhase, Prop::Down, false}, {p.channels[5].rzbPhase, Prop::Text, "Normal"},
         // Delays, shown in the model's unit (feet).
-        {"rzbUnit2", Prop::Down, true}, {"rzbUnit0", Prop::Down, false}, {"rzbUnit1", Prop::Down, false},
-        {"isDelayInA", Prop::Position, 9600},  {"cvdDelayInA", Prop::Text, "112.695ft"},
-        {"lbFftDelayTimeInA", Prop::Text, "112.695ft"},
-        {"isDelayInB", Prop::Position, 65280}, {"cvdDelayInB", Prop::Text, "766.329ft"},
-        {"cvdDelayInC", Prop::Text, "1.127ft"}, {"cvdDelayOut1", Prop::Text, "0.000ft"},
-        {"cvdDelayOut2", Prop::Text, "0.012ft"}, {"lbFftDelayTimeOut3", Prop::Text, "56.348ft"},
-        {"cvdDelayOut4", Prop::Text, "225.391ft"}, {"cvdDelayOut6", Prop::Text, "766.318ft"},
+        {p.delay.rzbUnit[2], Prop::Down, true},
+        {p.delay.rzbUnit[0], Prop::Down, false},
+        {p.delay.rzbUnit[1], Prop::Down, false},
+        {p.delay.rows[0].isDelay, Prop::Position, 9600},  {p.delay.rows[0].cvdDelay, Prop::Text, "112.695ft"},
+        {p.delay.rows[0].lbFftDelayTime, Prop::Text, "112.695ft"},
+        {p.delay.rows[1].isDelay, Prop::Position, 65280}, {p.delay.rows[1].cvdDelay, Prop::Text, "766.329ft"},
+        {p.delay.rows[2].cvdDelay, Prop::Text, "1.127ft"}, {p.delay.rows[3].cvdDelay, Prop::Text, "0.000ft"},
+        {p.delay.rows[4].cvdDelay, Prop::Text, "0.012ft"}, {p.delay.rows[5].lbFftDelayTime, Prop::Text, "56.348ft"},
+        {p.delay.rows[6].cvdDelay, Prop::Text, "225.391ft"}, {p.delay.rows[8].cvdDelay, Prop::Text, "766.318ft"},
         // Mutes on both twins.
-        {"rzbMuteInA", Prop::Down, false}, {"rzbMuteInB", Prop::Down, true}, {"rzbMuteBackupInB", Prop::Down, true},
-        {"rzbMuteOut1", Prop::Down, false}, {"rzbMuteOut2", Prop::Down, true}, {"rzbMuteBackupOut6", Prop::Down, true},
+        {p.channels[0].rzbMute, Prop::Down, false},
+        {p.channels[1].rzbMute, Prop::Down, true},
+        {p.gain.strips[1].rzbMuteBackup, Prop::Down, true},
+        {p.channels[3].rzbMute, Prop::Down, false},
+        {p.channels[4].rzbMute, Prop::Down, true},
+        {p.gain.strips[8].rzbMuteBackup, Prop::Down, true},
         // Routing and mix levels.
-        {"rzbAMatrixOut1", Prop::Down, true},  {"rzbBMatrixOut1", Prop::Down, false},
-        {"rzbCMatrixOut1", Prop::Down, false}, {"rzbBMatrixOut2", Prop::Down, true},
-        {"rzbAMatrixOut4", Prop::Down, true},  {"rzbBMatrixOut4", Prop::Down, true},
-        {"rzbCMatrixOut4", Prop::Down, true},  {"rzbAMatrixOut5", Prop::Down, false},
-        {"rzbAMatrixOut6", Prop::Down, true},  {"rzbBMatrixOut6", Prop::Down, false},
-        {"rzbCMatrixOut6", Prop::Down, true},
-        {"udMixGainAOut1", Prop::Position, 0},    {"cvdAMatrixOut1", Prop::Text, "+0.0dB"},
-        {"udMixGainBOut1", Prop::Position, -200}, {"cvdBMatrixOut1", Prop::Text, "-20.0dB"},
-        {"udMixGainCOut1", Prop::Position, -280}, {"cvdCMatrixOut1", Prop::Text, "-60.0dB"},
-        {"cvdAMatrixOut2", Prop::Text, "-20.5dB"}, {"cvdBMatrixOut2", Prop::Text, "-0.3dB"},
-        {"cvdBMatrixOut3", Prop::Text, "-55.0dB"}, {"cvdAMatrixOut4", Prop::Text, "-59.5dB"},
-        {"cvdCMatrixOut5", Prop::Text, "-60.0dB"}, {"cvdBMatrixOut6", Prop::Text, "-7.9dB"},
+        {p.matrix.outputs[3].rzbMatrix[0], Prop::Down, true},  {p.matrix.outputs[3].rzbMatrix[1], Prop::Down, false},
+        {p.matrix.outputs[3].rzbMatrix[2], Prop::Down, false}, {p.matrix.outputs[4].rzbMatrix[1], Prop::Down, true},
+        {p.matrix.outputs[6].rzbMatrix[0], Prop::Down, true},  {p.matrix.outputs[6].rzbMatrix[1], Prop::Down, true},
+        {p.matrix.outputs[6].rzbMatrix[2], Prop::Down, true},  {p.matrix.outputs[7].rzbMatrix[0], Prop::Down, false},
+        {p.matrix.outputs[8].rzbMatrix[0], Prop::Down, true},  {p.matrix.outputs[8].rzbMatrix[1], Prop::Down, false},
+        {p.matrix.outputs[8].rzbMatrix[2], Prop::Down, true},
+        {p.matrix.outputs[3].udMixGain[0], Prop::Position, 0},    {p.matrix.outputs[3].cvdMatrix[0], Prop::Text, "+0.0dB"},
+        {p.matrix.outputs[3].udMixGain[1], Prop::Position, -200}, {p.matrix.outputs[3].cvdMatrix[1], Prop::Text, "-20.0dB"},
+        {p.matrix.outputs[3].udMixGain[2], Prop::Position, -280}, {p.matrix.outputs[3].cvdMatrix[2], Prop::Text, "-60.0dB"},
+        {p.matrix.outputs[4].cvdMatrix[0], Prop::Text, "-20.5dB"}, {p.matrix.outputs[4].cvdMatrix[1], Prop::Text, "-0.3dB"},
+        {p.matrix.outputs[5].cvdMatrix[1], Prop::Text, "-55.0dB"}, {p.matrix.outputs[6].cvdMatrix[0], Prop::Text, "-59.5dB"},
+        {p.matrix.outputs[7].cvdMatrix[2], Prop::Text, "-60.0dB"}, {p.matrix.outputs[8].cvdMatrix[1], Prop::Text, "-7.9dB"},
         // Compressors.
-        {"isCompThresholdOut1", Prop::Position, -180}, {"cvdCompThresholdOut1", Prop::Text, "-90.0dB"},
-        {"udCompRatioOut1", Prop::Position, 0},        {"cvdCompRatioOut1", Prop::Text, "1:1.0"},
-        {"cvdCompAttackOut1", Prop::Text, "  1ms"},    {"cvdCompReleaseOut1", Prop::Text, " 10ms"},
-        {"cvdCompKneeOut1", Prop::Text, "0dB"},
-        {"cvdCompThresholdOut2", Prop::Text, "+20.0dB"}, {"cvdCompRatioOut2", Prop::Text, "1:20"},
-        {"cvdCompAttackOut2", Prop::Text, "999ms"},      {"cvdCompReleaseOut2", Prop::Text, "3000ms"},
-        {"udCompKneeOut2", Prop::Position, 12},          {"cvdCompKneeOut2", Prop::Text, "12dB"},
-        {"udCompRatioOut3", Prop::Position, 15},         {"cvdCompRatioOut3", Prop::Text, "Limit"},
-        {"cvdCompThresholdOut3", Prop::Text, "+0.0dB"},  {"cvdCompRatioOut4", Prop::Text, "1:2.0"},
-        {"cvdCompAttackOut5", Prop::Text, " 11ms"},      {"cvdCompThresholdOut6", Prop::Text, "+10.0dB"},
-        {"cvdCompRatioOut6", Prop::Text, "1:8.0"},       {"cvdCompReleaseOut6", Prop::Text, "100ms"},
+        {p.comp.channels[3].threshold.bar, Prop::Position, -180}, {p.comp.channels[3].threshold.edit, Prop::Text, "-90.0dB"},
+        {p.comp.channels[3].ratio.upDown, Prop::Position, 0},        {p.comp.channels[3].ratio.edit, Prop::Text, "1:1.0"},
+        {p.comp.channels[3].attack.edit, Prop::Text, "  1ms"},    {p.comp.channels[3].release.edit, Prop::Text, " 10ms"},
+        {p.comp.channels[3].knee.edit, Prop::Text, "0dB"},
+        {p.comp.channels[4].threshold.edit, Prop::Text, "+20.0dB"}, {p.comp.channels[4].ratio.edit, Prop::Text, "1:20"},
+        {p.comp.channels[4].attack.edit, Prop::Text, "999ms"},      {p.comp.channels[4].release.edit, Prop::Text, "3000ms"},
+        {p.comp.channels[4].knee.upDown, Prop::Position, 12},          {p.comp.channels[4].knee.edit, Prop::Text, "12dB"},
+        {p.comp.channels[5].ratio.upDown, Prop::Position, 15},         {p.comp.channels[5].ratio.edit, Prop::Text, "Limit"},
+        {p.comp.channels[5].threshold.edit, Prop::Text, "+0.0dB"},  {p.comp.channels[6].ratio.edit, Prop::Text, "1:2.0"},
+        {p.comp.channels[7].attack.edit, Prop::Text, " 11ms"},
+        {p.comp.channels[8].threshold.edit, Prop::Text, "+10.0dB"},
+        {p.comp.channels[8].ratio.edit, Prop::Text, "1:8.0"},       {p.comp.channels[8].release.edit, Prop::Text, "100ms"},
         // Limiters.
-        {"isLimitThresholdOut1", Prop::Position, -180}, {"cvdLimitThresholdOut1", Prop::Text, "-90.0dB"},
-        {"cvdLimitAttackOut1", Prop::Text, "101ms"},     {"cvdLimitReleaseOut1", Prop::Text, " 10ms"},
-        {"udLimitKneeOut1", Prop::Position, 12},         {"cvdLimitKneeOut1", Prop::Text, "12dB"},
-        {"cvdLimitThresholdOut2", Prop::Text, "-70.0dB"}, {"cvdLimitKneeOut2", Prop::Text, "0dB"},
-        {"cvdLimitThresholdOut6", Prop::Text, "+19.5dB"}, {"cvdLimitAttackOut6", Prop::Text, "999ms"},
-        {"cvdLimitReleaseOut6", Prop::Text, "3000ms"},
+        {p.limit.channels[3].threshold.bar, Prop::Position, -180},
+        {p.limit.channels[3].threshold.edit, Prop::Text, "-90.0dB"},
+        {p.limit.channels[3].attack.edit, Prop::Text, "101ms"},     {p.limit.channels[3].release.edit, Prop::Text, " 10ms"},
+        {p.limit.channels[3].knee.upDown, Prop::Position, 12},         {p.limit.channels[3].knee.edit, Prop::Text, "12dB"},
+        {p.limit.channels[4].threshold.edit, Prop::Text, "-70.0dB"}, {p.limit.channels[4].knee.edit, Prop::Text, "0dB"},
+        {p.limit.channels[8].threshold.edit, Prop::Text, "+19.5dB"}, {p.limit.channels[8].attack.edit, Prop::Text, "999ms"},
+        {p.limit.channels[8].release.edit, Prop::Text, "3000ms"},
         // Charts: Out1's compressor and limiter, InA's gate.
-        {"lbCompName", Prop::Text, "Out 1  RMS Compressor"}, {"lbHeadCompOut", Prop::Text, "Out 1"},
-        {"lbLimitName", Prop::Text, "Out 1  Peak Limit"},    {"lbHeadLimitOut", Prop::Text, "Out 1"},
-        {"lbGateName", Prop::Text, "In A  Gate"},
+        {p.comp.lbName, Prop::Text, "Out 1  RMS Compressor"}, {p.comp.pageMeter.lbHead, Prop::Text, "Out 1"},
+        {p.limit.lbName, Prop::Text, "Out 1  Peak Limit"},    {p.limit.pageMeter.lbHead, Prop::Text, "Out 1"},
+        {p.gate.lbName, Prop::Text, "In A  Gate"},
         // Band 1 selected on every page, its values in the band panel.
-        {"rzbEq1InA", Prop::Down, true},           {"rzbEq2InA", Prop::Down, false},
-        {"isEqFreqInA", Prop::Position, 10},       {"cvdEqFreqInA", Prop::Text, " 24.8Hz"},
-        {"isEqGainInA", Prop::Position, 0},        {"cvdEqGainInA", Prop::Text, "-12.0dB"},
-        {"isEqBwInA", Prop::Position, 0},          {"cvdEqBwInA", Prop::Text, "0.40"},
-        {"isEqFreqInA", Prop::Enabled, true},
-        {"rzbEq1Out6", Prop::Down, true},          {"isEqFreqOut6", Prop::Position, 10},
-        {"cvdEqGainOut6", Prop::Text, "-6.5dB"},   {"cvdEqBwOut6", Prop::Text, "0.94"},
-        {"isEqGainOut6", Prop::Enabled, true},
+        {p.channels[0].rzbEq[0], Prop::Down, true},           {p.channels[0].rzbEq[1], Prop::Down, false},
+        {p.channels[0].isEqFreq, Prop::Position, 10},       {p.channels[0].cvdEqFreq, Prop::Text, " 24.8Hz"},
+        {p.channels[0].isEqGain, Prop::Position, 0},        {p.channels[0].cvdEqGain, Prop::Text, "-12.0dB"},
+        {p.channels[0].isEqBw, Prop::Position, 0},          {p.channels[0].cvdEqBw, Prop::Text, "0.40"},
+        {p.channels[0].isEqFreq, Prop::Enabled, true},
+        {p.channels[8].rzbEq[0], Prop::Down, true},          {p.channels[8].isEqFreq, Prop::Position, 10},
+        {p.channels[8].cvdEqGain, Prop::Text, "-6.5dB"},   {p.channels[8].cvdEqBw, Prop::Text, "0.94"},
+        {p.channels[8].isEqGain, Prop::Enabled, true},
     };
-    return table;
 }
 
 }  // namespace kt58::test

@@ -77,16 +77,17 @@ std::unique_ptr<QWidget> MakeTestSignalDialog(TfmMain& window);
 // levels, compressors, limiters, mutes, band and EQ bypass masks, test signal and delay unit.
 void WriteNonFactoryState(DeviceStateImage& image);
 
-// One row of a table of controls: what the named control shows.
+// One row of a table of controls: what the control shows.
 enum class Prop { Text, Position, Down, Hint, Item, Enabled, Overlay };
 struct Shown {
-    const char* name;
+    QObject* control;
     Prop prop;
     QVariant value;
 };
-void ExpectShown(const TfmMain& window, const std::vector<Shown>& table);
-// What every control shows for the image WriteNonFactoryState writes, with preset 7 current.
-const std::vector<Shown>& NonFactoryTable();
+void ExpectShown(const std::vector<Shown>& table);
+// What every control of the window shows for the image WriteNonFactoryState writes, with
+// preset 7 current.
+std::vector<Shown> NonFactoryTable(const FrameControls& frame);
 
 // Every curve total of the window equals that of a curve engine of its own drawing the model.
 void ExpectCurvesFollowModel(TfmMain& window);
@@ -106,16 +107,13 @@ protected:
 
     // The window's model image, to write states into.
     DeviceStateImage& Image();
-    // A refresh with both dialogs present; sent commands are counted from here.
-    void RefreshWithDialogs();
+    // The window's refresh with both dialogs present and the device reporting preset as
+    // current; sent commands are counted from here.
+    void RefreshWithDialogs(int preset = 0);
 
-    template <class T>
-    T* C(const QString& name) const
-    {
-        auto* control = window->Find<T>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
+    // The window's controls, typed.
+    const FrameControls& F() const { return window->Frame(); }
+    const pages::PageAreaControls& P() const { return window->Frame().pages; }
 
     std::unique_ptr<CountingWindow> window;
     std::unique_ptr<FakeLinkPanel> links;

@@ -19,7 +19,8 @@ TEST_F(RefreshTest, RenamingAChannelShowsTheNameAndSendsItOnce)
 {
     window->sent.clear();
     window->SetChannelName(4, Name("Stage L"));
-    ExpectShown(*window, {{"lbMatrixChNameOut2", Prop::Text, "Stage L"}, {"rzbMenuOut2", Prop::Hint, "Stage L"}});
+    ExpectShown({{P().matrix.rows[4].lbMatrixChName, Prop::Text, "Stage L"},
+                 {F().pageBar.rzbMenu[4], Prop::Hint, "Stage L"}});
     EXPECT_EQ(window->GetChannelName(4), Name("Stage L"));
     ASSERT_EQ(window->sent.size(), 1u);
     EXPECT_EQ(window->sent[0].code, Code::ChannelName);
@@ -31,15 +32,15 @@ TEST_F(RefreshTest, RenamingAChannelShowsTheNameAndSendsItOnce)
     window->SetUpdating(true);
     window->SetChannelName(0, Name("Kick"));
     window->SetUpdating(false);
-    ExpectShown(*window, {{"lbMatrixChNameInA", Prop::Text, "Kick"}, {"rzbMenuInA", Prop::Hint, "Kick"}});
+    ExpectShown({{P().matrix.rows[0].lbMatrixChName, Prop::Text, "Kick"}, {F().pageBar.rzbMenu[0], Prop::Hint, "Kick"}});
     EXPECT_EQ(window->GetChannelName(0), Name("Kick"));
     EXPECT_EQ(window->sent.size(), 1u);
 
     // Empty, and all eight characters without a terminator.
     window->SetChannelName(8, Name(""));
     window->SetChannelName(7, Name("ABCDEFGH"));
-    ExpectShown(*window, {{"lbMatrixChNameOut6", Prop::Text, ""}, {"rzbMenuOut6", Prop::Hint, ""},
-                          {"lbMatrixChNameOut5", Prop::Text, "ABCDEFGH"}});
+    ExpectShown({{P().matrix.rows[8].lbMatrixChName, Prop::Text, ""}, {F().pageBar.rzbMenu[8], Prop::Hint, ""},
+                 {P().matrix.rows[7].lbMatrixChName, Prop::Text, "ABCDEFGH"}});
 
     // No such channel: nothing shown, stored or sent.
     const std::size_t before = window->sent.size();
@@ -57,7 +58,7 @@ TEST_F(RefreshTest, NamesAreReadBackAfterARefresh)
     WriteName(Image(), ImageLayout::BlockOf(2), "Vox", ImageLayout::ChannelNameSize);
     Image().SetByte(ImageLayout::BlockOf(2) + 5, 'X');
     window->RefreshFromModel();
-    ExpectShown(*window, {{"lbMatrixChNameInC", Prop::Text, "Vox"}, {"rzbMenuInC", Prop::Hint, "Vox"}});
+    ExpectShown({{P().matrix.rows[2].lbMatrixChName, Prop::Text, "Vox"}, {F().pageBar.rzbMenu[2], Prop::Hint, "Vox"}});
 }
 
 }  // namespace

@@ -133,8 +133,9 @@ TEST_F(ConnectionTest, TheScanPassesASilentAndAForeignCandidateAndReadsTheThird)
     EXPECT_GT(silent.Device().CountReceived(0x10), 0);
     EXPECT_GT(foreign.Device().CountReceived(0x10), 0);
     EXPECT_EQ(foreign.Device().CountReceived(0x13), 0);  // its foreign reply ended it at once
-    EXPECT_EQ(window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))->caption(), QStringLiteral("OnLine"));
-    EXPECT_EQ(window.Find<Label>(QStringLiteral("lbConInterface"))->text(), good.PtyPath());
+    const FrameControls& frame = window.Frame();
+    EXPECT_EQ(frame.pageBar.rzbMenuLink->caption(), QStringLiteral("OnLine"));
+    EXPECT_EQ(frame.presetBar.lbConInterface->text(), good.PtyPath());
 
     // The model holds the device's state and every control shows it.
     const sim::SimImage deviceImage = good.Device().Image();
@@ -142,10 +143,10 @@ TEST_F(ConnectionTest, TheScanPassesASilentAndAForeignCandidateAndReadsTheThird)
     const auto& model = window.Model().Image().Raw();
     for (std::size_t i = 2; i < model.size(); ++i) ASSERT_EQ(model[i], device[i]) << "image byte " << i;
     std::vector<Shown> table;
-    for (const Shown& s : kt58::test::NonFactoryTable())
-        if (s.name != QStringLiteral("lbPstNum") && window.FindComponent(s.name)) table.push_back(s);
-    kt58::test::ExpectShown(window, table);
-    EXPECT_EQ(window.Find<Label>(QStringLiteral("lbPstNum"))->text(), QStringLiteral("F00"));
+    for (const Shown& s : kt58::test::NonFactoryTable(frame))
+        if (s.control != frame.presetBar.lbPstNum) table.push_back(s);
+    kt58::test::ExpectShown(table);
+    EXPECT_EQ(frame.presetBar.lbPstNum->text(), QStringLiteral("F00"));
     ExpectOnlyHandshakeThenPolls(good);
     EXPECT_FALSE(window.IsUpdating());
 }
@@ -173,7 +174,7 @@ TEST_F(ConnectionTest, NoCandidateSaysNoDeviceFoundAtOnce)
     EXPECT_EQ(candidates, 0);
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_FALSE(window.Session().HasOpenLink());
-    EXPECT_TRUE(window.Find<BitmapButton>(QStringLiteral("rzbMenuLink"))->isEnabled());
+    EXPECT_TRUE(window.Frame().pageBar.rzbMenuLink->isEnabled());
 }
 
 TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
@@ -190,7 +191,7 @@ TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
     QTimer::singleShot(0, &window, [&] { window.rzbMenuLinkClick(); });
     ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }));
     EXPECT_EQ(window.ConnectionDialog().Scan().CandidateCount(), 1);
-    EXPECT_EQ(window.Find<Label>(QStringLiteral("lbConInterface"))->text(), good.PtyPath());
+    EXPECT_EQ(window.Frame().presetBar.lbConInterface->text(), good.PtyPath());
 }
 
 class OnlineWindowTest : public ConnectionTest {
@@ -203,7 +204,7 @@ protected:
         window = std::make_unique<TfmMain>(options);
         window->show();
         ASSERT_TRUE(WaitUntil([&] { return ReadDone(*window, sim); }));
-        ASSERT_EQ(window->Find<Label>(QStringLiteral("lbConInterface"))->text(), QStringLiteral("NET"));
+        ASSERT_EQ(window->Frame().presetBar.lbConInterface->text(), QStringLiteral("NET"));
     }
 
     sim::SimHost sim;
@@ -216,8 +217,8 @@ TEST_F(OnlineWindowTest, AHangUpTakesTheWindowOfflineAndReopensTheConnectionDial
     bool offlineWhenShown = false;
     bool pollingStopped = false;
     WhenShown(window->ConnectionDialog(), [&] {
-        offlineWhenShown = window->Find<BitmapButton>(QStringLiteral("rzbMenuLink"))->caption() == QStringLiteral("OffLine") &&
-                           window->Find<Label>(QStringLiteral("lbConInterface"))->text().isEmpty();
+        offlineWhenShown = window->Frame().pageBar.rzbMenuLink->caption() == QStringLiteral("OffLine") &&
+                           window->Frame().presetBar.lbConInterface->text().isEmpty();
         pollingStopped = !window->Session().findChild<QTimer*>(QStringLiteral("tmInLevelDet"))->isActive();
         window->ConnectionDialog().btnExitClick();
     });
@@ -246,6 +247,18 @@ TEST_F(OnlineWindowTest, FactoryResetFromTheMenuReadsTheDeviceAgain)
     expected.push_back(0x12);
     ASSERT_GE(codes.size(), expected.size());
     EXPECT_EQ(std::vector<std::uint8_t>(codes.begin(), codes.begin() + std::ptrdiff_t(expected.size())), expected);
+}
+
+// The preset bar shows the preset the device reports as current once the recall's read ends.
+TEST_F(OnlineWindowTest, ARecalledPresetIsShownAsTheCurrentOne)
+{
+    Label* number = window->Frame().presetBar.lbPstNum;
+    ASSERT_EQ(number->text(), QStringLiteral("F00"));
+    sim.Device().SetStoredSlot(6, sim.Device().Image());  // U07
+    window->Session().RecallPreset(7);
+    ASSERT_TRUE(WaitUntil([&] { return number->text() == QStringLiteral("U07") && !window->ProgressDialog().isVisible(); }))
+        << "shows " << number->text().toStdString();
+    EXPECT_EQ(window->Session().CurrentPreset(), 7);
 }
 
 TEST_F(OnlineWindowTest, ExitSaysGoodbyeToTheDevice)

@@ -55,12 +55,12 @@ TEST_F(MainWindowTest, OpeningOfflineLoadsTheModelAndShowsItWithoutStartingATran
     ASSERT_TRUE(kt58::PresetFile::Save(path, window->Model(), nullptr));
     window->Model().LoadDefaults();
     window->RefreshFromModel();
-    ASSERT_EQ(window->Find<kt58::Label>(QStringLiteral("lbMatrixChNameOut1"))->text(), QStringLiteral("Out1"));
+    ASSERT_EQ(P().matrix.rows[3].lbMatrixChName->text(), QStringLiteral("Out1"));
 
     window->openFileChooser = [&](const QString&, const QString&) { return path; };
     window->OpenClick();
     EXPECT_EQ(window->Model().GetGain(3), 300);
-    EXPECT_EQ(window->Find<kt58::Label>(QStringLiteral("lbMatrixChNameOut1"))->text(), QStringLiteral("Main"));
+    EXPECT_EQ(P().matrix.rows[3].lbMatrixChName->text(), QStringLiteral("Main"));
     EXPECT_EQ(window->Session().BulkKind(), 0);
     EXPECT_FALSE(window->IsUpdating());
 }

@@ -4,6 +4,7 @@
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QMenu>
 
@@ -11,10 +12,10 @@ using kt58::test::MainWindowTest;
 
 namespace {
 
-QString TypeShown(kt58::TfmMain& window, const char* table, int row)
+QString TypeShown(const kt58::TMyPEQType8& table, int row)
 {
-    auto* list = window.Find<kt58::TMyPEQType8>(QString::fromLatin1(table))
-                     ->findChild<QComboBox*>(QStringLiteral("TypeList%1").arg(row));
+    // The band table's own type list, which it names.
+    auto* list = table.findChild<QComboBox*>(QStringLiteral("TypeList%1").arg(row));
     return list ? list->currentText() : QString();
 }
 
@@ -22,33 +23,32 @@ QString TypeShown(kt58::TfmMain& window, const char* table, int row)
 
 TEST_F(MainWindowTest, SwitchingToChineseAndBackRecaptionsTheWindowAndTheBandTables)
 {
-    auto* table = window->Find<kt58::TMyPEQType8>(QStringLiteral("peqPeqOut3"));
-    ASSERT_NE(table, nullptr);
-    table->SetEqParamValue(2, 1000.0, 16, 0.0, 2, false);  // row 2 a high shelf
-    EXPECT_EQ(TypeShown(*window, "peqPeqOut3", 2), QStringLiteral("High Shelf"));
+    kt58::TMyPEQType8& table = *P().channels[5].peqPeq;  // Out3
+    table.SetEqParamValue(2, 1000.0, 16, 0.0, 2, false);  // row 2 a high shelf
+    EXPECT_EQ(TypeShown(table, 2), QStringLiteral("High Shelf"));
 
     window->ChineseSimplifiedClick();
-    EXPECT_TRUE(window->Find<QAction>(QStringLiteral("ChineseSimplified"))->isChecked());
-    EXPECT_FALSE(window->Find<QAction>(QStringLiteral("English"))->isChecked());
-    EXPECT_EQ(window->Find<QMenu>(QStringLiteral("File"))->title(), QStringLiteral("文件"));
-    EXPECT_EQ(window->Find<kt58::BitmapButton>(QStringLiteral("bStore"))->caption(), window->Translate(QStringLiteral("SID_BT_STORE")));
+    EXPECT_TRUE(F().menu.chineseSimplified->isChecked());
+    EXPECT_FALSE(F().menu.english->isChecked());
+    EXPECT_EQ(F().menu.file->title(), QStringLiteral("文件"));
+    EXPECT_EQ(F().presetBar.bStore->caption(), window->Translate(QStringLiteral("SID_BT_STORE")));
     EXPECT_NE(window->Translate(QStringLiteral("SID_BT_STORE")), QStringLiteral("Store"));
-    EXPECT_EQ(TypeShown(*window, "peqPeqOut3", 2), window->Translate(QStringLiteral("SID_EQ_TYPE2")));
-    EXPECT_TRUE(window->Find<kt58::Label>(QStringLiteral("lbGateName"))->text().endsWith(window->Translate(QStringLiteral("SID_GATE"))));
+    EXPECT_EQ(TypeShown(table, 2), window->Translate(QStringLiteral("SID_EQ_TYPE2")));
+    EXPECT_TRUE(P().gate.lbName->text().endsWith(window->Translate(QStringLiteral("SID_GATE"))));
 
     window->EnglishClick();
-    EXPECT_EQ(window->Find<QMenu>(QStringLiteral("File"))->title(), QStringLiteral("File"));
-    EXPECT_EQ(window->Find<kt58::BitmapButton>(QStringLiteral("bStore"))->caption(), QStringLiteral("Store"));
-    EXPECT_EQ(TypeShown(*window, "peqPeqOut3", 2), QStringLiteral("High Shelf"));
-    EXPECT_EQ(window->Find<kt58::Label>(QStringLiteral("lbGateName"))->text(), QStringLiteral("In A  Gate"));
-    EXPECT_EQ(window->Find<kt58::Label>(QStringLiteral("lbCompName"))->text(), QStringLiteral("Out 1  RMS Compressor"));
+    EXPECT_EQ(F().menu.file->title(), QStringLiteral("File"));
+    EXPECT_EQ(F().presetBar.bStore->caption(), QStringLiteral("Store"));
+    EXPECT_EQ(TypeShown(table, 2), QStringLiteral("High Shelf"));
+    EXPECT_EQ(P().gate.lbName->text(), QStringLiteral("In A  Gate"));
+    EXPECT_EQ(P().comp.lbName->text(), QStringLiteral("Out 1  RMS Compressor"));
 }
 
 TEST_F(MainWindowTest, ChoosingTheLanguageAlreadyShownRecaptionsNothing)
 {
-    auto* store = window->Find<kt58::BitmapButton>(QStringLiteral("bStore"));
+    kt58::BitmapButton* store = F().presetBar.bStore;
     store->setCaption(QStringLiteral("marker"));
     window->EnglishClick();
     EXPECT_EQ(store->caption(), QStringLiteral("marker"));
-    EXPECT_TRUE(window->Find<QAction>(QStringLiteral("English"))->isChecked());
+    EXPECT_TRUE(F().menu.english->isChecked());
 }

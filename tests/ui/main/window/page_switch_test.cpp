@@ -3,21 +3,18 @@
 #include "model/LUnitControl.h"
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 #include "platform/BitmapButton.h"
+#include "platform/GroupBox.h"
 #include "platform/Label.h"
 
-#include <QStringList>
-
 using kt58::test::MainWindowTest;
+using kt58::TfmMain;
 
 namespace {
 
-const QStringList PageNames{"InA", "InB", "InC", "Out1", "Out2", "Out3", "Out4", "Out5", "Out6",
-                            "Comp", "Delay", "Gain", "Matrix", "Gate", "Limit", "Geq"};
-
-QColor TotalColour(kt58::TfmMain& window, const char* view)
+QColor TotalColour(kt58::LMyFFTDrawHpLp6dB& view)
 {
     QColor colour;
-    window.Find<kt58::LMyFFTDrawHpLp6dB>(QString::fromLatin1(view))->GetPlotColor(colour, 33);
+    view.GetPlotColor(colour, 33);
     return colour;
 }
 
@@ -25,30 +22,29 @@ QColor TotalColour(kt58::TfmMain& window, const char* view)
 
 TEST_F(MainWindowTest, EachPageButtonShowsItsPageAlone)
 {
-    for (int page = 0; page < PageNames.size(); ++page) {
-        auto* button = window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenu") + PageNames[page]);
-        ASSERT_NE(button, nullptr);
+    for (int page = 0; page < TfmMain::PageCount; ++page) {
+        const char* name = kt58::pages::PageName(page);
+        kt58::BitmapButton* button = F().pageBar.rzbMenu[std::size_t(page)];
         button->userClick();
-        EXPECT_EQ(window->CurrentPage(), page) << PageNames[page].toStdString();
+        EXPECT_EQ(window->CurrentPage(), page) << name;
         EXPECT_EQ(button->captionColor(), QColor(Qt::green));
-        auto* param = window->Find<QWidget>(QStringLiteral("rzgParam") + PageNames[page]);
-        auto* fft = window->Find<QWidget>(QStringLiteral("rzgFft") + PageNames[page]);
-        EXPECT_TRUE(param->isVisible() && fft->isVisible()) << PageNames[page].toStdString();
-        for (const QString& other : PageNames) {
-            if (other == PageNames[page]) continue;
-            EXPECT_FALSE(window->Find<QWidget>(QStringLiteral("rzgParam") + other)->isVisible())
-                << other.toStdString() << " still shown on page " << PageNames[page].toStdString();
-            EXPECT_EQ(window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenu") + other)->captionColor(), QColor(Qt::white));
+        auto* param = P().paramBoxes[std::size_t(page)];
+        auto* fft = P().fftBoxes[std::size_t(page)];
+        EXPECT_TRUE(param->isVisible() && fft->isVisible()) << name;
+        for (int other = 0; other < TfmMain::PageCount; ++other) {
+            if (other == page) continue;
+            EXPECT_FALSE(P().paramBoxes[std::size_t(other)]->isVisible())
+                << kt58::pages::PageName(other) << " still shown on page " << name;
+            EXPECT_EQ(F().pageBar.rzbMenu[std::size_t(other)]->captionColor(), QColor(Qt::white));
         }
     }
 }
 
 TEST_F(MainWindowTest, ClickingTheShownPageChangesNothing)
 {
-    auto* gain = window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenuGain"));
-    window->rzbMenuInAClick(gain);
-    EXPECT_EQ(window->CurrentPage(), kt58::TfmMain::PageGain);
-    EXPECT_TRUE(W("rzgParamGain")->isVisible());
+    window->rzbMenuInAClick(F().pageBar.rzbMenu[TfmMain::PageGain]);
+    EXPECT_EQ(window->CurrentPage(), TfmMain::PageGain);
+    EXPECT_TRUE(P().paramBoxes[TfmMain::PageGain]->isVisible());
 }
 
 TEST_F(MainWindowTest, ALinkedChannelShowsItsHeadsPageLabelledAndColouredAsItself)
@@ -58,18 +54,18 @@ TEST_F(MainWindowTest, ALinkedChannelShowsItsHeadsPageLabelledAndColouredAsItsel
     window->Model().SetLinkMask(1, 0);
     window->SetUpdating(false);
 
-    window->rzbMenuInAClick(window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenuInB")));
+    window->rzbMenuInAClick(F().pageBar.rzbMenu[1]);
     EXPECT_EQ(window->CurrentPage(), 1);
-    EXPECT_TRUE(W("rzgParamInA")->isVisible());
-    EXPECT_FALSE(W("rzgParamInB")->isVisible());
-    EXPECT_EQ(window->Find<kt58::Label>(QStringLiteral("lbFftChannelInA"))->text(), QStringLiteral("InB"));
-    EXPECT_EQ(window->Find<kt58::Label>(QStringLiteral("lbGainNameInA"))->text(), QStringLiteral("InB"));
-    EXPECT_EQ(TotalColour(*window, "fftDrawInA"), QColor(128, 128, 0));  // olive
+    EXPECT_TRUE(P().paramBoxes[0]->isVisible());
+    EXPECT_FALSE(P().paramBoxes[1]->isVisible());
+    EXPECT_EQ(P().channels[0].lbFftChannel->text(), QStringLiteral("InB"));
+    EXPECT_EQ(P().channels[0].lbGainName->text(), QStringLiteral("InB"));
+    EXPECT_EQ(TotalColour(*P().channels[0].fftDraw), QColor(128, 128, 0));  // olive
 
-    window->rzbMenuInAClick(window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenuInA")));
+    window->rzbMenuInAClick(F().pageBar.rzbMenu[0]);
     EXPECT_EQ(window->CurrentPage(), 0);
-    EXPECT_EQ(window->Find<kt58::Label>(QStringLiteral("lbFftChannelInA"))->text(), QStringLiteral("InA"));
-    EXPECT_EQ(TotalColour(*window, "fftDrawInA"), QColor(128, 0, 128));  // purple
+    EXPECT_EQ(P().channels[0].lbFftChannel->text(), QStringLiteral("InA"));
+    EXPECT_EQ(TotalColour(*P().channels[0].fftDraw), QColor(128, 0, 128));  // purple
 }
 
 TEST_F(MainWindowTest, AChannelNoGroupListsLeavesThePageShown)
@@ -77,28 +73,31 @@ TEST_F(MainWindowTest, AChannelNoGroupListsLeavesThePageShown)
     window->SetUpdating(true);
     window->Model().SetLinkMask(4, 0);  // Out2 heads nothing and nobody lists it
     window->SetUpdating(false);
-    window->rzbMenuInAClick(window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenuOut2")));
-    EXPECT_EQ(window->CurrentPage(), kt58::TfmMain::PageGain);
-    EXPECT_TRUE(W("rzgParamGain")->isVisible());
+    window->rzbMenuInAClick(F().pageBar.rzbMenu[4]);
+    EXPECT_EQ(window->CurrentPage(), TfmMain::PageGain);
+    EXPECT_TRUE(P().paramBoxes[TfmMain::PageGain]->isVisible());
 }
 
 TEST_F(MainWindowTest, MatrixBlockLabelsLeadToTheirPages)
 {
+    const kt58::pages::MatrixPageControls& matrix = P().matrix;
     struct Case {
-        const char* label;
+        kt58::Label* label;
         int page;
     };
-    const Case cases[] = {{"lbMatrixPeqOut4", 6}, {"lbMatrixHpLpInB", 1}, {"lbMatrixXoverOut6", 8},
-                          {"lbMatrixDelayOut2", kt58::TfmMain::PageDelay}, {"lbMatrixCompOut5", kt58::TfmMain::PageComp}};
+    const Case cases[] = {{matrix.rows[6].peq.label, 6},  // Out4's PEQ
+                          {matrix.rows[1].hpLp.label, 1},  // InB's HP/LP
+                          {matrix.rows[8].xover.label, 8},  // Out6's XOVER
+                          {matrix.rows[4].delay.label, TfmMain::PageDelay},
+                          {matrix.rows[7].comp.label, TfmMain::PageComp}};
     for (const Case& c : cases) {
-        window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenuMatrix"))->userClick();
-        ASSERT_EQ(window->CurrentPage(), kt58::TfmMain::PageMatrix);
-        auto* label = window->Find<kt58::Label>(QString::fromLatin1(c.label));
-        ASSERT_NE(label, nullptr) << c.label;
-        emit label->clicked();
-        EXPECT_EQ(window->CurrentPage(), c.page) << c.label;
-        EXPECT_TRUE(window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenu") + PageNames[c.page])->isDown()) << c.label;
-        EXPECT_FALSE(window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenuMatrix"))->isDown()) << c.label;
+        const std::string name = c.label->objectName().toStdString();
+        F().pageBar.rzbMenu[TfmMain::PageMatrix]->userClick();
+        ASSERT_EQ(window->CurrentPage(), TfmMain::PageMatrix);
+        emit c.label->clicked();
+        EXPECT_EQ(window->CurrentPage(), c.page) << name;
+        EXPECT_TRUE(F().pageBar.rzbMenu[std::size_t(c.page)]->isDown()) << name;
+        EXPECT_FALSE(F().pageBar.rzbMenu[TfmMain::PageMatrix]->isDown()) << name;
     }
 }
 
@@ -106,11 +105,12 @@ TEST_F(MainWindowTest, GroupsInsideAPageShowWithIt)
 {
     // The overlay strips and the graphic-EQ curve groups are group boxes inside the page boxes;
     // hiding the pages at start-up must leave them to their page.
-    const std::pair<const char*, const char*> inner[] = {
-        {"Gain", "rzgFftShowChIn"}, {"Gain", "rzgFftShowChOut"}, {"InA", "rzgFftShowChInA"},
-        {"Out4", "rzgFftShowChOut4"}, {"Geq", "rzgFftGeqInA"}, {"Geq", "rzgGeqInA"}};
+    const std::pair<int, QWidget*> inner[] = {
+        {TfmMain::PageGain, P().gain.rzgFftShowChIn}, {TfmMain::PageGain, P().gain.rzgFftShowChOut},
+        {0, P().channels[0].rzgFftShowCh},            {6, P().channels[6].rzgFftShowCh},
+        {TfmMain::PageGeq, P().geq.inputs[0].rzgFftGeq}, {TfmMain::PageGeq, P().geq.inputs[0].rzgGeq}};
     for (const auto& [page, group] : inner) {
-        window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenu") + QString::fromLatin1(page))->userClick();
-        EXPECT_TRUE(W(group)->isVisible()) << group << " on page " << page;
+        F().pageBar.rzbMenu[std::size_t(page)]->userClick();
+        EXPECT_TRUE(group->isVisible()) << group->objectName().toStdString() << " on page " << kt58::pages::PageName(page);
     }
 }

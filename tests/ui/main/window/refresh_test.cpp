@@ -41,39 +41,41 @@ void ExpectChart(const TransferChart& chart, const Points& curve, QPointF marker
 TEST_F(RefreshTest, EveryControlShowsANonFactoryModelAndNothingIsSent)
 {
     WriteNonFactoryState(Image());
-    window->SetCurrentPreset(7);
-    RefreshWithDialogs();
+    RefreshWithDialogs(7);
 
-    ExpectShown(*window, NonFactoryTable());
+    ExpectShown(NonFactoryTable(F()));
     EXPECT_TRUE(window->sent.empty()) << window->sent.size() << " commands, first code "
                                       << int(window->sent.empty() ? 0 : window->sent.front().code);
     EXPECT_FALSE(window->IsUpdating());
 
     // Bypass text from the window's bypass masks.
-    ExpectShown(*window, {{"fftDrawInA", Prop::Overlay, ""},       {"fftDrawInB", Prop::Overlay, "BYPASS"},
-                          {"fftDrawInC", Prop::Overlay, ""},       {"fftDrawOut1", Prop::Overlay, "BYPASS"},
-                          {"fftDrawOut2", Prop::Overlay, ""},      {"fftDrawOut5", Prop::Overlay, ""},
-                          {"fftDrawOut6", Prop::Overlay, "BYPASS"}, {"fftDrawGeqInA", Prop::Overlay, "BYPASS"},
-                          {"fftDrawGeqInB", Prop::Overlay, ""},    {"fftDrawGeqInC", Prop::Overlay, "BYPASS"}});
+    ExpectShown({{P().channels[0].fftDraw, Prop::Overlay, ""},       {P().channels[1].fftDraw, Prop::Overlay, "BYPASS"},
+                 {P().channels[2].fftDraw, Prop::Overlay, ""},
+                 {P().channels[3].fftDraw, Prop::Overlay, "BYPASS"},
+                 {P().channels[4].fftDraw, Prop::Overlay, ""},      {P().channels[7].fftDraw, Prop::Overlay, ""},
+                 {P().channels[8].fftDraw, Prop::Overlay, "BYPASS"},
+                 {P().geq.inputs[0].fftDrawGeq, Prop::Overlay, "BYPASS"},
+                 {P().geq.inputs[1].fftDrawGeq, Prop::Overlay, ""},
+                 {P().geq.inputs[2].fftDrawGeq, Prop::Overlay, "BYPASS"}});
 
     // Knobs along the delay line (line 475 px: Left = samples x 385 div 65280 + 40), the dash
     // line and time label following them.
-    EXPECT_EQ(C<QWidget>(QStringLiteral("lbDelayLineInA"))->width(), 475);
-    EXPECT_EQ(C<QWidget>(QStringLiteral("imDelayInA"))->x(), 96);
-    EXPECT_EQ(C<QWidget>(QStringLiteral("imDelayInB"))->x(), 425);
-    EXPECT_EQ(C<Label>(QStringLiteral("lbDelayLineInB"))->text(), QString(64, QLatin1Char('-')));
-    EXPECT_EQ(C<QWidget>(QStringLiteral("lbFftDelayTimeInB"))->x(), 455);
-    EXPECT_EQ(C<QWidget>(QStringLiteral("imDelayOut1"))->x(), 40);
-    EXPECT_EQ(C<Label>(QStringLiteral("lbDelayLineOut1"))->text(), QString());
-    EXPECT_EQ(C<QWidget>(QStringLiteral("imDelayOut6"))->x(), 424);
+    EXPECT_EQ(P().delay.rows[0].lbDelayLine->width(), 475);
+    EXPECT_EQ(P().delay.rows[0].imDelay->x(), 96);
+    EXPECT_EQ(P().delay.rows[1].imDelay->x(), 425);
+    EXPECT_EQ(P().delay.rows[1].lbDelayLine->text(), QString(64, QLatin1Char('-')));
+    EXPECT_EQ(P().delay.rows[1].lbFftDelayTime->x(), 455);
+    EXPECT_EQ(P().delay.rows[3].imDelay->x(), 40);
+    EXPECT_EQ(P().delay.rows[3].lbDelayLine->text(), QString());
+    EXPECT_EQ(P().delay.rows[8].imDelay->x(), 424);
 
     // Charts from the controls just filled: Out1's compressor (threshold -90, ratio 1:1, knee
     // 0) and limiter (knee 12), InA's gate (threshold -40).
-    ExpectChart(*C<TransferChart>(QStringLiteral("ipComp")), {{20, 20}, {-90, -90}, {-90, -90}, {-100, -100}},
+    ExpectChart(*P().comp.chart, {{20, 20}, {-90, -90}, {-90, -90}, {-100, -100}},
                 {-89.8, -90.4});
-    ExpectChart(*C<TransferChart>(QStringLiteral("ipLimit")), {{20, -90}, {-78, -90}, {-102, -102}, {-100, -100}},
+    ExpectChart(*P().limit.chart, {{20, -90}, {-78, -90}, {-102, -102}, {-100, -100}},
                 {-89.8, -90.4});
-    ExpectChart(*C<TransferChart>(QStringLiteral("ipGate")), {{20, 20}, {-40, -40}, {-40, -100}}, {-39.8, -40.4});
+    ExpectChart(*P().gate.chart, {{20, 20}, {-40, -40}, {-40, -100}}, {-39.8, -40.4});
 
     // The dialogs: the link columns with the model's masks, then overlays and captions, all
     // under the raised flag; the test signal's sine at 1 kHz (index 17) without a send.
@@ -93,8 +95,7 @@ TEST_F(RefreshTest, BandTablesHoldEveryBandOfTheImage)
     window->RefreshFromModel();
     const LUnitControl& model = window->Model();
     for (int ch = 0; ch < ChannelCount; ++ch) {
-        auto* table = C<TMyPEQType8>(QStringLiteral("peqPeq") + QString::fromStdString(ChannelSuffix(ch)));
-        ASSERT_NE(table, nullptr);
+        const TMyPEQType8* table = P().channels[std::size_t(ch)].peqPeq;
         EXPECT_EQ(table->GetNowIndex(), 0) << ch;
         for (int band = 0; band < BandCount(ch); ++band) {
             const PeqBandRecord r = model.GetPeqBand(ch, band);
@@ -107,24 +108,25 @@ TEST_F(RefreshTest, BandTablesHoldEveryBandOfTheImage)
     }
     // Texts of rows, as the table shows them.
     struct Row {
-        const char* table;
+        int channel;
         int row;
         const char* freq;
         const char* q;
         const char* gain;
     };
-    const Row rows[] = {{"peqPeqInA", 1, "198.4Hz", "1.00", "-0.3dB"},  // code 117: -0.3, not -0.2
-                        {"peqPeqInA", 6, "1.59KHz", "25.00", "6.0dB"},
-                        {"peqPeqInC", 5, "1.00KHz", "14.00", "4.4dB"},
-                        {"peqPeqOut5", 8, "10.80KHz", "128.00", "-11.7dB"}};
+    const Row rows[] = {{0, 1, "198.4Hz", "1.00", "-0.3dB"},  // InA; code 117: -0.3, not -0.2
+                        {0, 6, "1.59KHz", "25.00", "6.0dB"},
+                        {2, 5, "1.00KHz", "14.00", "4.4dB"},
+                        {7, 8, "10.80KHz", "128.00", "-11.7dB"}};  // Out5
     for (const Row& r : rows) {
-        auto* table = C<TMyPEQType8>(QString::fromLatin1(r.table));
+        // The band table's own fields, which it names.
+        const TMyPEQType8* table = P().channels[std::size_t(r.channel)].peqPeq;
         const QString n = QString::number(r.row);
-        EXPECT_EQ(table->findChild<ValueEdit*>("FreqEdit" + n)->text(), QString::fromLatin1(r.freq)) << r.table;
-        EXPECT_EQ(table->findChild<ValueEdit*>("QEdit" + n)->text(), QString::fromLatin1(r.q)) << r.table;
-        EXPECT_EQ(table->findChild<ValueEdit*>("GainEdit" + n)->text(), QString::fromLatin1(r.gain)) << r.table;
+        EXPECT_EQ(table->findChild<ValueEdit*>("FreqEdit" + n)->text(), QString::fromLatin1(r.freq)) << r.channel;
+        EXPECT_EQ(table->findChild<ValueEdit*>("QEdit" + n)->text(), QString::fromLatin1(r.q)) << r.channel;
+        EXPECT_EQ(table->findChild<ValueEdit*>("GainEdit" + n)->text(), QString::fromLatin1(r.gain)) << r.channel;
     }
-    EXPECT_NEAR(C<TMyPEQType8>(QStringLiteral("peqPeqInA"))->GetGainValue(1), -0.3, 1e-12);
+    EXPECT_NEAR(P().channels[0].peqPeq->GetGainValue(1), -0.3, 1e-12);
 }
 
 TEST_F(RefreshTest, CurvesFollowTheModelAfterTheControls)
@@ -152,10 +154,10 @@ TEST_F(RefreshTest, ValueHandlersSeeTheFlagRaisedWhileControlsMove)
 {
     WriteNonFactoryState(Image());
     std::vector<bool> seen;
-    for (const char* name : {"isGainInA", "isDelayOut3", "isGeqCh01InC"})
-        QObject::connect(C<TrackBar>(QString::fromLatin1(name)), &TrackBar::changed, window.get(),
+    for (TrackBar* bar : {P().channels[0].isGain, P().delay.rows[5].isDelay, P().geq.inputs[2].isGeqCh[0]})
+        QObject::connect(bar, &TrackBar::changed, window.get(),
                          [&] { seen.push_back(window->IsUpdating()); });
-    QObject::connect(C<UpDown>(QStringLiteral("udMixGainBOut1")), &UpDown::changing, window.get(),
+    QObject::connect(P().matrix.outputs[3].udMixGain[1], &UpDown::changing, window.get(),
                      [&] { seen.push_back(window->IsUpdating()); });
     window->RefreshFromModel();
     ASSERT_EQ(seen.size(), 4u);
@@ -166,26 +168,28 @@ TEST_F(RefreshTest, TheFactoryStateAsTheWindowStarts)
 {
     // Start-up ran the first refresh: factory values, and the charts at their start-up shapes.
     const std::vector<Shown> factory = {
-        {"lbPstNum", Prop::Text, "F00"}, {"cvdGainInA", Prop::Text, "+0.0dB"}, {"cvdGainBackupOut6", Prop::Text, "+0.0dB"},
-        {"lbGeqGainCh01InA", Prop::Text, "+0.0"}, {"lbGeqGainCh31InC", Prop::Text, "+0.0"},
-        {"rzbLowCutBypassInA", Prop::Down, true}, {"rzbHighCutBypassOut6", Prop::Down, true},
-        {"rzcLowCutSlopInA", Prop::Item, 19}, {"rzcHighCutSlopOut6", Prop::Item, 19},
-        {"cvdLowCutFreqInA", Prop::Text, "19.7Hz"}, {"cvdHighCutFreqOut3", Prop::Text, "20.16KHz"},
-        {"rzbUnit0", Prop::Down, true}, {"cvdDelayInA", Prop::Text, "0.000ms"},
-        {"lbMatrixChNameOut2", Prop::Text, "Out2"}, {"rzbEq1InB", Prop::Down, true},
-        {"lbCompName", Prop::Text, "Out 1  RMS Compressor"}, {"lbGateName", Prop::Text, "In A  Gate"}};
-    ExpectShown(*window, factory);
-    ExpectChart(*C<TransferChart>(QStringLiteral("ipComp")), {{20, 20}, {-10, -10}, {-10, -10}, {-100, -100}},
+        {F().presetBar.lbPstNum, Prop::Text, "F00"},
+        {P().channels[0].cvdGain, Prop::Text, "+0.0dB"},
+        {P().gain.strips[8].cvdGainBackup, Prop::Text, "+0.0dB"},
+        {P().geq.inputs[0].lbGeqGainCh[0], Prop::Text, "+0.0"}, {P().geq.inputs[2].lbGeqGainCh[30], Prop::Text, "+0.0"},
+        {P().channels[0].lowCut.rzbBypass, Prop::Down, true}, {P().channels[8].highCut.rzbBypass, Prop::Down, true},
+        {P().channels[0].lowCut.rzcSlop, Prop::Item, 19}, {P().channels[8].highCut.rzcSlop, Prop::Item, 19},
+        {P().channels[0].lowCut.cvdFreq, Prop::Text, "19.7Hz"}, {P().channels[5].highCut.cvdFreq, Prop::Text, "20.16KHz"},
+        {P().delay.rzbUnit[0], Prop::Down, true}, {P().delay.rows[0].cvdDelay, Prop::Text, "0.000ms"},
+        {P().matrix.rows[4].lbMatrixChName, Prop::Text, "Out2"}, {P().channels[1].rzbEq[0], Prop::Down, true},
+        {P().comp.lbName, Prop::Text, "Out 1  RMS Compressor"}, {P().gate.lbName, Prop::Text, "In A  Gate"}};
+    ExpectShown(factory);
+    ExpectChart(*P().comp.chart, {{20, 20}, {-10, -10}, {-10, -10}, {-100, -100}},
                 {19.8, 20.4});
-    ExpectChart(*C<TransferChart>(QStringLiteral("ipLimit")), {{20, 20}, {-10, -10}, {-10, -10}, {-100, -100}},
+    ExpectChart(*P().limit.chart, {{20, 20}, {-10, -10}, {-10, -10}, {-100, -100}},
                 {19.8, 20.4});
-    ExpectChart(*C<TransferChart>(QStringLiteral("ipGate")), {{20, 20}, {-90, -90}, {-90, -100}}, {-89.8, -90.4});
+    ExpectChart(*P().gate.chart, {{20, 20}, {-90, -90}, {-90, -100}}, {-89.8, -90.4});
 
     // A later refresh of the same state draws the charts from the controls.
     window->RefreshFromModel();
-    ExpectChart(*C<TransferChart>(QStringLiteral("ipComp")), {{20, 20}, {20, 20}, {20, 20}, {-100, -100}},
+    ExpectChart(*P().comp.chart, {{20, 20}, {20, 20}, {20, 20}, {-100, -100}},
                 {20.2, 19.6});
-    ExpectChart(*C<TransferChart>(QStringLiteral("ipLimit")), {{20, 20}, {20, 20}, {20, 20}, {-100, -100}},
+    ExpectChart(*P().limit.chart, {{20, 20}, {20, 20}, {20, 20}, {-100, -100}},
                 {20.2, 19.6});
     EXPECT_TRUE(window->sent.empty());
 }
@@ -194,11 +198,12 @@ TEST_F(RefreshTest, TheChartsReturnToOut1AndInA)
 {
     window->DrawCompCurve(6);
     window->DrawLimitCurve(8);
-    EXPECT_EQ(C<Label>(QStringLiteral("lbCompName"))->text(), QStringLiteral("Out 4  RMS Compressor"));
-    EXPECT_EQ(C<Label>(QStringLiteral("lbHeadLimitOut"))->text(), QStringLiteral("Out 6"));
+    EXPECT_EQ(P().comp.lbName->text(), QStringLiteral("Out 4  RMS Compressor"));
+    EXPECT_EQ(P().limit.pageMeter.lbHead->text(), QStringLiteral("Out 6"));
     window->RefreshFromModel();
-    ExpectShown(*window, {{"lbCompName", Prop::Text, "Out 1  RMS Compressor"}, {"lbHeadCompOut", Prop::Text, "Out 1"},
-                          {"lbLimitName", Prop::Text, "Out 1  Peak Limit"}, {"lbHeadLimitOut", Prop::Text, "Out 1"}});
+    ExpectShown({{P().comp.lbName, Prop::Text, "Out 1  RMS Compressor"}, {P().comp.pageMeter.lbHead, Prop::Text, "Out 1"},
+                 {P().limit.lbName, Prop::Text, "Out 1  Peak Limit"},
+                 {P().limit.pageMeter.lbHead, Prop::Text, "Out 1"}});
 }
 
 TEST_F(RefreshTest, CompressorChartRisesWithTheRatioAndStaysFlatAtLimit)
@@ -212,14 +217,14 @@ TEST_F(RefreshTest, CompressorChartRisesWithTheRatioAndStaysFlatAtLimit)
     const Case cases[] = {{0, 20, -14}, {5, -20 + 40 / 2.0, -20 + 6 / 2.0}, {14, -20 + 40 / 20.0, -20 + 6 / 20.0},
                           {15, -20, -20}};
     for (const Case& c : cases) {
-        C<TrackBar>(QStringLiteral("isCompThresholdOut2"))->setPosition(-40);
-        C<UpDown>(QStringLiteral("udCompKneeOut2"))->setPosition(6);
-        C<UpDown>(QStringLiteral("udCompRatioOut2"))->setPosition(c.ratio);
+        P().comp.channels[4].threshold.bar->setPosition(-40);
+        P().comp.channels[4].knee.upDown->setPosition(6);
+        P().comp.channels[4].ratio.upDown->setPosition(c.ratio);
         window->DrawCompCurve(4);
-        ExpectChart(*C<TransferChart>(QStringLiteral("ipComp")),
+        ExpectChart(*P().comp.chart,
                     {{20, c.rightEdge}, {-14, c.kneeTop}, {-26, -26}, {-100, -100}}, {-19.8, -20.4});
     }
-    EXPECT_EQ(C<Label>(QStringLiteral("lbHeadCompOut"))->text(), QStringLiteral("Out 2"));
+    EXPECT_EQ(P().comp.pageMeter.lbHead->text(), QStringLiteral("Out 2"));
 }
 
 TEST_F(RefreshTest, DeselectClearsEveryPageAndTheRefreshSelectsBandOne)
@@ -228,22 +233,21 @@ TEST_F(RefreshTest, DeselectClearsEveryPageAndTheRefreshSelectsBandOne)
     window->RefreshFromModel();
     window->DeselectPeqBands();
     for (int ch = 0; ch < ChannelCount; ++ch) {
-        const QString s = QString::fromStdString(ChannelSuffix(ch));
-        auto* table = C<TMyPEQType8>("peqPeq" + s);
-        EXPECT_EQ(table->GetNowIndex(), 15) << ch;
-        EXPECT_FALSE(C<BitmapButton>("rzbEq1" + s)->isDown()) << ch;
-        EXPECT_FALSE(C<TrackBar>("isEqFreq" + s)->isEnabled()) << ch;
-        EXPECT_EQ(C<TrackBar>("isEqFreq" + s)->position(), 0) << ch;
-        EXPECT_EQ(C<ValueEdit>("cvdEqFreq" + s)->text(), QStringLiteral(" 19.7Hz")) << ch;
-        EXPECT_EQ(C<ValueEdit>("cvdEqGain" + s)->text(), QStringLiteral("+0.0dB")) << ch;
-        EXPECT_EQ(C<ValueEdit>("cvdEqBw" + s)->text(), QStringLiteral("0.40")) << ch;
+        const pages::ChannelPageControls& page = P().channels[std::size_t(ch)];
+        EXPECT_EQ(page.peqPeq->GetNowIndex(), 15) << ch;
+        EXPECT_FALSE(page.rzbEq[0]->isDown()) << ch;
+        EXPECT_FALSE(page.isEqFreq->isEnabled()) << ch;
+        EXPECT_EQ(page.isEqFreq->position(), 0) << ch;
+        EXPECT_EQ(page.cvdEqFreq->text(), QStringLiteral(" 19.7Hz")) << ch;
+        EXPECT_EQ(page.cvdEqGain->text(), QStringLiteral("+0.0dB")) << ch;
+        EXPECT_EQ(page.cvdEqBw->text(), QStringLiteral("0.40")) << ch;
     }
     window->RefreshFromModel();
     for (int ch = 0; ch < ChannelCount; ++ch) {
-        const QString s = QString::fromStdString(ChannelSuffix(ch));
-        EXPECT_EQ(C<TMyPEQType8>("peqPeq" + s)->GetNowIndex(), 0) << ch;
-        EXPECT_TRUE(C<BitmapButton>("rzbEq1" + s)->isDown()) << ch;
-        EXPECT_TRUE(C<TrackBar>("isEqGain" + s)->isEnabled()) << ch;
+        const pages::ChannelPageControls& page = P().channels[std::size_t(ch)];
+        EXPECT_EQ(page.peqPeq->GetNowIndex(), 0) << ch;
+        EXPECT_TRUE(page.rzbEq[0]->isDown()) << ch;
+        EXPECT_TRUE(page.isEqGain->isEnabled()) << ch;
     }
     EXPECT_TRUE(window->sent.empty());
 }
@@ -252,9 +256,8 @@ TEST_F(RefreshTest, PresetNumbers)
 {
     const std::pair<int, const char*> cases[] = {{0, "F00"}, {1, "U01"}, {7, "U07"}, {20, "U20"}};
     for (const auto& [preset, text] : cases) {
-        window->SetCurrentPreset(preset);
-        window->RefreshFromModel();
-        EXPECT_EQ(C<Label>(QStringLiteral("lbPstNum"))->text(), QString::fromLatin1(text)) << preset;
+        RefreshWithDialogs(preset);
+        EXPECT_EQ(F().presetBar.lbPstNum->text(), QString::fromLatin1(text)) << preset;
     }
 }
 
@@ -264,8 +267,8 @@ TEST_F(RefreshTest, TheRoutingDiagramDrawsTheModelsRouting)
     for (int output = 3; output < 9; ++output) Image().SetWord(ImageLayout::BlockOf(output) + ImageLayout::Out::Routing, 0);
     Image().SetWord(ImageLayout::BlockOf(5) + ImageLayout::Out::Routing, 0b010);
     window->RefreshFromModel();
-    C<BitmapButton>(QStringLiteral("rzbMenuMatrix"))->userClick();
-    auto* diagram = C<QWidget>(QStringLiteral("pbMatrix"));
+    F().pageBar.rzbMenu[pages::PageMatrix]->userClick();
+    auto* diagram = P().matrix.pbMatrix;
     ASSERT_EQ(diagram->size(), QSize(97, 206));
     const QImage picture = diagram->grab().toImage();
     const QColor olive(128, 128, 0);
@@ -291,18 +294,21 @@ TEST_F(RefreshTest, TheDelayUnitButtonRewritesEveryDelay)
     Image().SetWord(ImageLayout::BlockOf(8) + ImageLayout::Out::Delay, 65280);
     window->RefreshFromModel();
     window->sent.clear();
-    auto* metres = C<BitmapButton>(QStringLiteral("rzbUnit1"));
+    auto* metres = P().delay.rzbUnit[1];
     metres->setDown(true);
     window->rzbUnit0Click(metres);
-    ExpectShown(*window, {{"cvdDelayInA", Prop::Text, "34.350m"}, {"lbFftDelayTimeInA", Prop::Text, "34.350m"},
-                          {"cvdDelayOut6", Prop::Text, "233.580m"}, {"cvdDelayInB", Prop::Text, "0.000m"}});
+    ExpectShown({{P().delay.rows[0].cvdDelay, Prop::Text, "34.350m"},
+                 {P().delay.rows[0].lbFftDelayTime, Prop::Text, "34.350m"},
+                 {P().delay.rows[8].cvdDelay, Prop::Text, "233.580m"},
+                 {P().delay.rows[1].cvdDelay, Prop::Text, "0.000m"}});
     ASSERT_EQ(window->sent.size(), 1u);
     EXPECT_EQ(window->Model().GetDelayUnit(), 1);
     // While the window fills its controls the texts follow, the model and device do not.
     window->SetUpdating(true);
-    window->rzbUnit0Click(C<BitmapButton>(QStringLiteral("rzbUnit2")));
+    window->rzbUnit0Click(P().delay.rzbUnit[2]);
     window->SetUpdating(false);
-    ExpectShown(*window, {{"cvdDelayInA", Prop::Text, "112.695ft"}, {"cvdDelayOut6", Prop::Text, "766.329ft"}});
+    ExpectShown({{P().delay.rows[0].cvdDelay, Prop::Text, "112.695ft"},
+                 {P().delay.rows[8].cvdDelay, Prop::Text, "766.329ft"}});
     EXPECT_EQ(window->sent.size(), 1u);
     EXPECT_EQ(window->Model().GetDelayUnit(), 1);
 }

@@ -7,21 +7,19 @@
 #include "platform/BitmapButton.h"
 
 #include <QDir>
-#include <QStringList>
 
 using kt58::test::MainWindowTest;
 
 TEST_F(MainWindowTest, RendersEveryPageInBothLanguages)
 {
-    const QStringList pages{"InA", "InB", "InC", "Out1", "Out2", "Out3", "Out4", "Out5", "Out6",
-                            "Comp", "Delay", "Gain", "Matrix", "Gate", "Limit", "Geq"};
     QDir().mkpath(QStringLiteral(KT58_WINDOW_RENDER_DIR));
     for (const char* language : {"en", "zh"}) {
         if (QString::fromLatin1(language) == QStringLiteral("zh")) window->ChineseSimplifiedClick();
-        for (const QString& page : pages) {
-            window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenu") + page)->userClick();
+        for (int page = 0; page < kt58::TfmMain::PageCount; ++page) {
+            F().pageBar.rzbMenu[std::size_t(page)]->userClick();
             QCoreApplication::processEvents();
-            const QString path = QStringLiteral(KT58_WINDOW_RENDER_DIR "/%1-%2.png").arg(language, page);
+            const QString path = QStringLiteral(KT58_WINDOW_RENDER_DIR "/%1-%2.png")
+                                     .arg(QString::fromLatin1(language), QString::fromLatin1(kt58::pages::PageName(page)));
             EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
         }
     }
@@ -30,13 +28,17 @@ TEST_F(MainWindowTest, RendersEveryPageInBothLanguages)
 TEST_F(MainWindowTest, RendersPagesAfterRefreshingANonFactoryModel)
 {
     kt58::test::WriteNonFactoryState(window->Model().Image());
-    window->SetCurrentPreset(7);
-    window->RefreshFromModel();
+    kt58::ModelRefresh::Context context = window->RefreshContext();
+    context.currentPreset = 7;
+    kt58::ModelRefresh(context, window->Model()).Run();
     QDir().mkpath(QStringLiteral(KT58_WINDOW_RENDER_DIR));
-    for (const char* page : {"InA", "Out3", "Delay", "Matrix", "Comp", "Gate", "Geq", "Gain"}) {
-        window->Find<kt58::BitmapButton>(QStringLiteral("rzbMenu") + QString::fromLatin1(page))->userClick();
+    using kt58::TfmMain;
+    for (int page : {0, 5, int(TfmMain::PageDelay), int(TfmMain::PageMatrix), int(TfmMain::PageComp), int(TfmMain::PageGate),
+                     int(TfmMain::PageGeq), int(TfmMain::PageGain)}) {
+        F().pageBar.rzbMenu[std::size_t(page)]->userClick();
         QCoreApplication::processEvents();
-        const QString path = QStringLiteral(KT58_WINDOW_RENDER_DIR "/refreshed-%1.png").arg(QString::fromLatin1(page));
+        const QString path =
+            QStringLiteral(KT58_WINDOW_RENDER_DIR "/refreshed-%1.png").arg(QString::fromLatin1(kt58::pages::PageName(page)));
         EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
     }
 }

@@ -1,0 +1,67 @@
+#include "editors/ControlTexts.h"
+
+#include "common/SharedDefinitions.h"
+#include "common/ValueScales.h"
+
+namespace kt58::texts {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// printf "%<width>d".
+QString Padded(int value, int width) { return QStringLiteral("%1").arg(value, width); }
+
+}  // namespace
+
+QString GeqGain(int p)
+{
+    const double gain = (p - 120) * 0.1;
+    if (p >= 120) return QLatin1Char('+') + Text(FormatFixed(gain, 1, 3));
+    return Text(FormatFixed(gain, 1, 4));
+}
+
+QString CrossoverFrequency(int index)
+{
+    const float f = float(IndexToFreq(index));
+    if (f >= 1000) return Text(FormatFixed(f * 0.001, 2, 4)) + QStringLiteral("KHz");
+    return Text(FormatFixed(f, 1, 4)) + QStringLiteral("Hz");
+}
+
+QString Level(int p) { return Text(MixGainText(p)); }
+
+QString Threshold(int p)
+{
+    const double db = p * 0.5;
+    return (db < 0 ? QLatin1Char('-') : QLatin1Char('+')) + Text(FormatFixed(db < 0 ? -db : db, 1, 1)) +
+           QStringLiteral("dB");
+}
+
+QString GateTime(int p) { return QString::number(p + 1) + QStringLiteral("ms"); }
+
+QString DynamicsTime(int p) { return Padded(p + 1, 3) + QStringLiteral("ms"); }
+
+QString Knee(int p) { return QString::number(p) + QStringLiteral("dB"); }
+
+QString Ratio(int p)
+{
+    namespace sd = SharedDefinitions;
+    if (p == sd::RatioCount - 1) return QStringLiteral("Limit");
+    if (p < 0 || p >= sd::RatioCount) return QString();
+    const std::string_view name = sd::RatioNames[std::size_t(p)];
+    return QStringLiteral("1:") + QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QString PresetNumber(int preset)
+{
+    return (preset >= 1 ? QLatin1Char('U') : QLatin1Char('F')) + QStringLiteral("%1").arg(preset, 2, 10, QLatin1Char('0'));
+}
+
+QString NameText(const std::uint8_t* bytes, std::size_t size)
+{
+    std::size_t length = 0;
+    while (length < size && bytes[length] != 0) ++length;
+    return QString::fromLatin1(reinterpret_cast<const char*>(bytes), qsizetype(length));
+}
+
+}  // namespace kt58::texts

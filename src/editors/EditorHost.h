@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace kt58 {
+
+class CurveModels;
+class LCmd;
+class LUnitControl;
+
+// What the page editors need of the main window: the parameter model and the one send entry,
+// the curve models of the response views, the window's updating flag, the language, the page
+// shown and the window's extra height. GUI thread only.
+class EditorHost {
+public:
+    virtual ~EditorHost() = default;
+
+    virtual LUnitControl& Model() = 0;
+    virtual void SendCommand(const LCmd& command, bool append) = 0;
+    virtual CurveModels& Curves() = 0;
+    // Raised while the program itself sets controls: value handlers return at once and the
+    // model's setters store without sending.
+    virtual bool IsUpdating() const = 0;
+    virtual void SetUpdating(bool on) = 0;
+    virtual QString Translate(const QString& key) const = 0;
+    virtual int CurrentPage() const = 0;
+    // The window's height above its design height, kept by the layout.
+    virtual int ExtraHeight() const = 0;
+};
+
+}  // namespace kt58

@@ -1,0 +1,16 @@
+#include "editors/Editors.h"
+
+namespace kt58 {
+
+Editors::Editors(EditorHost& host, const pages::PageAreaControls& pages, const pages::PageBarControls& pageBar)
+    : overlays(host, pages),
+      peq(host, pages),
+      dynamics(host, pages),
+      delay(host, pages),
+      geq(pages),
+      matrix(host, pages, pageBar),
+      levels(pages, dynamics)
+{
+}
+
+}  // namespace kt58

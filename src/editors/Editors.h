@@ -1,0 +1,30 @@
+#pragma once
+
+#include "editors/CurveOverlays.h"
+#include "editors/DelayEditor.h"
+#include "editors/DynamicsEditor.h"
+#include "editors/GeqEditor.h"
+#include "editors/LevelMeterEditor.h"
+#include "editors/MatrixEditor.h"
+#include "editors/PeqBandEditor.h"
+
+namespace kt58 {
+
+// The editors of the main window's pages, each over the typed controls it works on. The
+// window owns this one object; the page controls must outlive it.
+class Editors {
+public:
+    Editors(EditorHost& host, const pages::PageAreaControls& pages, const pages::PageBarControls& pageBar);
+    Editors(const Editors&) = delete;
+    Editors& operator=(const Editors&) = delete;
+
+    CurveOverlays overlays;
+    PeqBandEditor peq;
+    DynamicsEditor dynamics;
+    DelayEditor delay;
+    GeqEditor geq;
+    MatrixEditor matrix;
+    LevelMeterEditor levels;
+};
+
+}  // namespace kt58

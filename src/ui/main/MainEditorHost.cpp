@@ -1,0 +1,16 @@
+#include "ui/main/MainEditorHost.h"
+
+#include "ui/main/TfmMain.h"
+
+namespace kt58 {
+
+LUnitControl& MainEditorHost::Model() { return window.Model(); }
+void MainEditorHost::SendCommand(const LCmd& command, bool append) { window.SendCommand(command, append); }
+CurveModels& MainEditorHost::Curves() { return window.Curves(); }
+bool MainEditorHost::IsUpdating() const { return window.IsUpdating(); }
+void MainEditorHost::SetUpdating(bool on) { window.SetUpdating(on); }
+QString MainEditorHost::Translate(const QString& key) const { return window.Translate(key); }
+int MainEditorHost::CurrentPage() const { return window.CurrentPage(); }
+int MainEditorHost::ExtraHeight() const { return window.ExtraHeight(); }
+
+}  // namespace kt58

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "editors/EditorHost.h"
+
+namespace kt58 {
+
+class TfmMain;
+
+// The main window as the page editors see it.
+class MainEditorHost : public EditorHost {
+public:
+    explicit MainEditorHost(TfmMain& window) : window(window) {}
+
+    LUnitControl& Model() override;
+    void SendCommand(const LCmd& command, bool append) override;
+    CurveModels& Curves() override;
+    bool IsUpdating() const override;
+    void SetUpdating(bool on) override;
+    QString Translate(const QString& key) const override;
+    int CurrentPage() const override;
+    int ExtraHeight() const override;
+
+private:
+    TfmMain& window;
+};
+
+}  // namespace kt58
