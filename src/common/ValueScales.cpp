@@ -15,9 +15,10 @@ namespace {
 
 // Keeps a computed index or code inside the int range before it is truncated: none of the
 // scales has a meaning that far out, and callers clamp to their own range anyway.
-double Bounded(double value)
+template <typename Real>
+Real Bounded(Real value)
 {
-    constexpr double limit = 1e9;
+    constexpr Real limit = 1e9;
     if (std::isnan(value)) return 0;
     return std::clamp(value, -limit, limit);
 }
@@ -45,14 +46,18 @@ bool IsNumericText(std::string_view text)
 
 int DelayToSamples(double value, int unit)
 {
+    // Formed left to right in extended precision and truncated once: rounding to a double on
+    // the way lifts a distance just short of a whole sample onto it (1.603 m is 447.99... samples).
+    const long double perMs = sd::SamplesPerMs;
+    const long double sound = sd::SpeedOfSound;
     const long double v = value;
     long double samples = 0;
     switch (unit) {
-    case 0: samples = v * 96; break;
-    case 1: samples = v * 96 * 1000 / 343.5L; break;
-    default: samples = v * 96 * 1000 / 343.5L * 0.30480370641307L; break;
+    case 0: samples = v * perMs; break;
+    case 1: samples = v * perMs * 1000 / sound; break;
+    default: samples = v * perMs * 1000 / sound * 0.30480370641307L; break;
     }
-    return int(std::trunc(Bounded(double(samples))));
+    return int(std::trunc(Bounded(samples)));
 }
 
 int QToIndex(double q)
