@@ -23,6 +23,16 @@ Real Bounded(Real value)
     return std::clamp(value, -limit, limit);
 }
 
+// prefix + number + suffix, built by appending (an insert at the front of a temporary, as in
+// "+" + text, draws a bogus -Wrestrict from GCC 12).
+std::string Affixed(std::string_view prefix, const std::string& number, std::string_view suffix)
+{
+    std::string text;
+    text.reserve(prefix.size() + number.size() + suffix.size());
+    text.append(prefix).append(number).append(suffix);
+    return text;
+}
+
 }  // namespace
 
 std::string FormatFixed(long double value, int precision, int width)
@@ -100,11 +110,11 @@ double IndexToQ(std::uint8_t index)
 
 std::string MixGainText(int position)
 {
-    if (position >= 0) return "+" + FormatFixed(position * 0.1, 1, 3) + "dB";
+    if (position >= 0) return Affixed("+", FormatFixed(position * 0.1, 1, 3), "dB");
     const float m = float(-position);
     // The tenth is formed at full precision and then held as a 32-bit float.
     const float shown = m > 200 ? (m - 200) * 0.5f + 20 : float(static_cast<long double>(m) * 0.1L);
-    return "-" + FormatFixed(shown, 1, 3) + "dB";
+    return Affixed("-", FormatFixed(shown, 1, 3), "dB");
 }
 
 double QTableValue(int qIndex)
@@ -145,13 +155,13 @@ double LeadingNumber(std::string_view text)
 std::string FrequencyText(double frequency)
 {
     if (frequency >= 1000) return FormatFixed(frequency * 0.001, 2, 4) + "KHz";
-    return " " + FormatFixed(frequency, 1, 4) + "Hz";
+    return Affixed(" ", FormatFixed(frequency, 1, 4), "Hz");
 }
 
 std::string BandGainText(int code)
 {
     const double gain = (code - 120) * 0.1;
-    if (code >= 120) return "+" + FormatFixed(gain, 1, 3) + "dB";
+    if (code >= 120) return Affixed("+", FormatFixed(gain, 1, 3), "dB");
     return FormatFixed(gain, 1, 4) + "dB";
 }
 
