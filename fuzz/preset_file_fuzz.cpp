@@ -5,6 +5,8 @@
 #include "model/PresetFile.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -22,7 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullHost host;
     kt58::LUnitControl model(host);
     kt58::FileError error;
-    if (auto body = kt58::PresetFile::Decode(std::span(data, size), &error)) model.LoadAndSendAll(*body);
+    const auto body = kt58::PresetFile::Decode(std::span(data, size), &error);
+    // Exactly the files of the right size that begin with the identification text are read.
+    const bool wellFormed = size == kt58::PresetFile::Size && std::memcmp(data, "****KT58V010****", 16) == 0;
+    if (body.has_value() != wellFormed) std::abort();
+    if (body) model.LoadAndSendAll(*body);
     // The same bytes as reply payloads of the bulk transfer.
     const std::span<const std::uint8_t> payload(data, size);
     model.SetPresetFlags(payload);

@@ -22,7 +22,8 @@ enum : std::uint8_t {
 };
 }  // namespace Code
 
-constexpr std::string_view FactoryUnitInfo = "KT-58 SIMULATOR";
+// An array, not a string_view: its begin and end must point into one object.
+constexpr char FactoryUnitInfo[] = "KT-58 SIMULATOR";
 constexpr std::string_view EmptySlotName = "Default Preset";
 
 std::uint16_t WordAt(const Bytes& p, std::size_t i)
@@ -41,7 +42,7 @@ void SetBit(SimImage& image, std::size_t offset, int bit, bool on)
 
 SimDevice::SimDevice(std::uint8_t deviceId_) : deviceId(deviceId_)
 {
-    std::copy(FactoryUnitInfo.begin(), FactoryUnitInfo.end(), eeprom.begin() + 1);
+    std::copy_n(FactoryUnitInfo, sizeof FactoryUnitInfo - 1, eeprom.begin() + 1);
     eeprom[0] = 0x58;
 }
 

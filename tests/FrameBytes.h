@@ -11,7 +11,7 @@ inline std::vector<std::uint8_t> Frame(std::uint8_t address, std::uint8_t code,
                                        std::vector<std::uint8_t> payload = {})
 {
     std::vector<std::uint8_t> f{0x10, 0x02, 0x00, address, std::uint8_t(payload.size() + 1), code};
-    f.insert(f.end(), payload.begin(), payload.end());
+    for (auto b : payload) f.push_back(b);
     f.push_back(0x10);
     f.push_back(0x03);
     std::uint8_t x = 0;

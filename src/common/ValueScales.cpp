@@ -15,11 +15,22 @@ namespace {
 
 // Keeps a computed index or code inside the int range before it is truncated: none of the
 // scales has a meaning that far out, and callers clamp to their own range anyway.
-double Bounded(double value)
+template <typename Real>
+Real Bounded(Real value)
 {
-    constexpr double limit = 1e9;
+    constexpr Real limit = 1e9;
     if (std::isnan(value)) return 0;
     return std::clamp(value, -limit, limit);
+}
+
+// prefix + number + suffix, built by appending (an insert at the front of a temporary, as in
+// "+" + text, draws a bogus -Wrestrict from GCC 12).
+std::string Affixed(std::string_view prefix, const std::string& number, std::string_view suffix)
+{
+    std::string text;
+    text.reserve(prefix.size() + number.size() + suffix.size());
+    text.append(prefix).append(number).append(suffix);
+    return text;
 }
 
 }  // namespace
@@ -45,14 +56,18 @@ bool IsNumericText(std::string_view text)
 
 int DelayToSamples(double value, int unit)
 {
+    // Formed left to right in extended precision and truncated once: rounding to a double on
+    // the way lifts a distance just short of a whole sample onto it (1.603 m is 447.99... samples).
+    const long double perMs = sd::SamplesPerMs;
+    const long double sound = sd::SpeedOfSound;
     const long double v = value;
     long double samples = 0;
     switch (unit) {
-    case 0: samples = v * 96; break;
-    case 1: samples = v * 96 * 1000 / 343.5L; break;
-    default: samples = v * 96 * 1000 / 343.5L * 0.30480370641307L; break;
+    case 0: samples = v * perMs; break;
+    case 1: samples = v * perMs * 1000 / sound; break;
+    default: samples = v * perMs * 1000 / sound * 0.30480370641307L; break;
     }
-    return int(std::trunc(Bounded(double(samples))));
+    return int(std::trunc(Bounded(samples)));
 }
 
 int QToIndex(double q)
@@ -95,11 +110,11 @@ double IndexToQ(std::uint8_t index)
 
 std::string MixGainText(int position)
 {
-    if (position >= 0) return "+" + FormatFixed(position * 0.1, 1, 3) + "dB";
+    if (position >= 0) return Affixed("+", FormatFixed(position * 0.1, 1, 3), "dB");
     const float m = float(-position);
     // The tenth is formed at full precision and then held as a 32-bit float.
     const float shown = m > 200 ? (m - 200) * 0.5f + 20 : float(static_cast<long double>(m) * 0.1L);
-    return "-" + FormatFixed(shown, 1, 3) + "dB";
+    return Affixed("-", FormatFixed(shown, 1, 3), "dB");
 }
 
 double QTableValue(int qIndex)
@@ -140,13 +155,13 @@ double LeadingNumber(std::string_view text)
 std::string FrequencyText(double frequency)
 {
     if (frequency >= 1000) return FormatFixed(frequency * 0.001, 2, 4) + "KHz";
-    return " " + FormatFixed(frequency, 1, 4) + "Hz";
+    return Affixed(" ", FormatFixed(frequency, 1, 4), "Hz");
 }
 
 std::string BandGainText(int code)
 {
     const double gain = (code - 120) * 0.1;
-    if (code >= 120) return "+" + FormatFixed(gain, 1, 3) + "dB";
+    if (code >= 120) return Affixed("+", FormatFixed(gain, 1, 3), "dB");
     return FormatFixed(gain, 1, 4) + "dB";
 }
 

@@ -465,7 +465,7 @@ const LUnitControl::StoredPresetRecord& LUnitControl::GetStoredPreset(int preset
 std::vector<std::uint8_t> LUnitControl::ToPresetText() const
 {
     std::vector<std::uint8_t> text(PresetFile::IdentSize + PresetFile::BodySize);
-    std::copy(PresetFile::FileIdentText.begin(), PresetFile::FileIdentText.end(), text.begin());
+    std::copy_n(PresetFile::FileIdentText, PresetFile::IdentSize, text.begin());
     const auto& raw = image.Raw();
     std::copy(raw.begin() + PresetFile::BodyFirst, raw.begin() + PresetFile::BodyEnd,
               text.begin() + PresetFile::IdentSize);

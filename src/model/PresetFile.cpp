@@ -6,6 +6,11 @@
 
 namespace kt58::PresetFile {
 
+bool StartsWithIdent(std::span<const std::uint8_t> bytes)
+{
+    return bytes.size() >= IdentSize && std::equal(FileIdentText, FileIdentText + IdentSize, bytes.begin());
+}
+
 QString SavePath(const QString& chosen) { return SavePathWithExtension(chosen, QStringLiteral("prs")); }
 
 std::vector<std::uint8_t> Encode(const LUnitControl& model)
@@ -23,8 +28,7 @@ std::optional<Body> Decode(std::span<const std::uint8_t> file, FileError* error)
         return std::nullopt;
     };
     if (file.size() != Size) return fail(FileError::WrongSize);
-    if (!std::equal(FileIdentText.begin(), FileIdentText.end(), file.begin()))
-        return fail(FileError::WrongIdentification);
+    if (!StartsWithIdent(file)) return fail(FileError::WrongIdentification);
     Body body;
     std::copy_n(file.begin() + IdentSize, BodySize, body.begin());
     if (error) *error = FileError::None;

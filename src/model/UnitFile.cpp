@@ -11,7 +11,9 @@ QString SavePath(const QString& chosen) { return SavePathWithExtension(chosen, Q
 
 std::vector<std::uint8_t> Encode(const LUnitControl& model)
 {
-    std::vector<std::uint8_t> bytes(PresetFile::FileIdentText.begin(), PresetFile::FileIdentText.end());
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(Size);
+    bytes.insert(bytes.end(), PresetFile::FileIdentText, PresetFile::FileIdentText + PresetFile::IdentSize);
     const auto& info = model.GetUnitInfo();
     bytes.insert(bytes.end(), info.begin(), info.end());
     for (std::size_t k = 0; k < RecordCount; ++k) {
@@ -34,8 +36,7 @@ std::optional<Contents> Decode(std::span<const std::uint8_t> file, FileError* er
         return std::nullopt;
     };
     if (file.size() < MinimumSize) return fail(FileError::WrongSize);
-    if (!std::equal(PresetFile::FileIdentText.begin(), PresetFile::FileIdentText.end(), file.begin()))
-        return fail(FileError::WrongIdentification);
+    if (!PresetFile::StartsWithIdent(file)) return fail(FileError::WrongIdentification);
 
     Contents contents;
     std::copy_n(file.begin() + 16, InfoSize, contents.unitInfo.begin());

@@ -59,7 +59,7 @@ TEST(FilterSection, SixDecibelPeakAtOneKilohertz)
     const Response boost = Compute(6, 1000, 1.4, FilterSection::Peak, 0);
     const Response cut = Compute(-6, 1000, 1.4, FilterSection::Peak, 0);
     const double atPeak = boost[std::size_t(NearestTo1k())];
-    EXPECT_EQ("+" + FormatFixed(atPeak, 1) + " dB", "+6.0 dB");
+    EXPECT_EQ(FormatFixed(atPeak, 1) + " dB", "6.0 dB");
     EXPECT_NEAR(atPeak, 6.0, 1e-5);
     EXPECT_NEAR(boost[std::size_t(ResponseGrid::NearestPoint(20))], 0, 0.01);
     EXPECT_NEAR(boost[0], 0, 1e-4);

@@ -127,8 +127,7 @@ TEST(FrameAssembler, SplitDeliveryGivesTheSameFrames)
 
 TEST(FrameAssembler, AWrongCheckByteIsDelivered)
 {
-    BSTM bad = Poll;
-    bad.back() ^= 0xFF;
+    const BSTM bad{0x10, 0x02, 0x00, 0x01, 0x01, 0x12, 0x10, 0x03, 0x13 ^ 0xFF};  // Poll, check byte inverted
     EXPECT_EQ(Assemble(FrameAssembler::PacketMinimum, bad), std::vector<BSTM>{bad});
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace kt58;
@@ -21,8 +22,9 @@ Bytes Dump()
 
 Bytes Chunk(const Bytes& dump, int n)
 {
-    Bytes p{std::uint8_t(n)};
-    p.insert(p.end(), dump.begin() + 50 * n, dump.begin() + 50 * n + 50);
+    Bytes p(51);
+    p[0] = std::uint8_t(n);
+    std::copy_n(dump.begin() + 50 * n, 50, p.begin() + 1);
     return p;
 }
 

@@ -135,6 +135,11 @@ TEST(PresetFile, SaveNameRuleLooksAtTheFileNameOnly)
         {"show", "show.prs"},
         {"/home/u/shows.prs/gig", "/home/u/shows.prs/gig.prs"},
         {"/home/u/old.PRS.d/x.PRS.bak", "/home/u/old.PRS.d/x.PRS"},
+        // Both spellings in one name: the first of either ends it.
+        {"live.PRS.prs", "live.PRS"},
+        {"live.prs.PRS", "live.prs"},
+        {"set.PRSa.prs", "set.PRS"},
+        {"set.Prs.PRS.prs", "set.Prs.PRS"},
     };
     for (const auto& [chosen, expected] : cases) EXPECT_EQ(PresetFile::SavePath(chosen), expected) << chosen.toStdString();
 }

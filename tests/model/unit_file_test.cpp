@@ -167,6 +167,8 @@ TEST(UnitFile, SaveNameRule)
         {"backup.Unt", "backup.Unt.unt"},
         {"backup", "backup.unt"},
         {"/data/units.unt/backup", "/data/units.unt/backup.unt"},
+        {"backup.UNT.unt", "backup.UNT"},
+        {"backup.unt.UNT", "backup.unt"},
     };
     for (const auto& [chosen, expected] : cases) EXPECT_EQ(UnitFile::SavePath(chosen), expected) << chosen.toStdString();
 }

@@ -12,7 +12,7 @@ namespace kt58::sim::test {
 inline Bytes RequestFrame(std::uint8_t code, Bytes payload = {}, std::uint8_t address = 1)
 {
     Bytes f{0x10, 0x02, 0x00, address, std::uint8_t(payload.size() + 1), code};
-    f.insert(f.end(), payload.begin(), payload.end());
+    for (std::uint8_t b : payload) f.push_back(b);
     f.push_back(0x10);
     f.push_back(0x03);
     std::uint8_t x = 0;

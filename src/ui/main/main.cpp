@@ -42,6 +42,8 @@ int main(int argc, char** argv)
     EditorApplication app(argc, argv);
     const QString title = Latin1(kt58::SharedDefinitions::ProgramTitle);
     app.setApplicationName(title + QLatin1Char(' ') + Latin1(kt58::SharedDefinitions::VersionText));
+    // The installed desktop entry's name: a Wayland shell finds the window's icon through it.
+    app.setDesktopFileName(QStringLiteral("kt58-editor"));
 
     kt58::SingleInstance instance(kt58::SingleInstance::KeyFor(title));
     if (instance.AnotherIsRunning()) return 0;
