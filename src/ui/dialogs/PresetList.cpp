@@ -41,8 +41,10 @@ PresetList::PresetList(PresetHost& host_, Translate translate_, TfmStoreName::Mo
     lPresetSelect->setAlignment(Qt::AlignCenter);
     lPresetSelect->setGeometry(12, 10, 236, 26);
 
-    vledPresetName = new QTableWidget(rows, 2, this);
+    // Named before it joins the dialog: the style sheet selects the list and its header by name.
+    vledPresetName = new QTableWidget(rows, 2);
     vledPresetName->setObjectName(QStringLiteral("vledPresetName"));
+    vledPresetName->setParent(this);
     vledPresetName->setGeometry(30, 44, NumberColumnWidth + NameColumnWidth + 6, listHeight);
     vledPresetName->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vledPresetName->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -53,6 +55,7 @@ PresetList::PresetList(PresetHost& host_, Translate translate_, TfmStoreName::Mo
     vledPresetName->verticalHeader()->setDefaultSectionSize(RowHeight);
     vledPresetName->horizontalHeader()->setFixedHeight(24);
     vledPresetName->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    vledPresetName->horizontalHeader()->setStretchLastSection(true);
     vledPresetName->setColumnWidth(0, NumberColumnWidth);
     vledPresetName->setColumnWidth(1, NameColumnWidth);
     vledPresetName->setHorizontalHeaderLabels({QStringLiteral(" Number"), QStringLiteral("         Name")});
@@ -108,6 +111,7 @@ void PresetList::showEvent(QShowEvent* event)
 void PresetList::vledPresetNameSelectCell(int row)
 {
     if (row < 0 || row >= RowCount()) return;
+    vledPresetName->selectRow(row);
     lastChosenName = names[std::size_t(row)];
     nameDialog->SetName(NameCodec::Device().Decode(lastChosenName));
     nameDialog->SetPresetIndex(row);
