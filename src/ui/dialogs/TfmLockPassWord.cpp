@@ -2,10 +2,9 @@
 
 #include "model/NameCodec.h"
 #include "platform/BitmapButton.h"
-#include "platform/GroupBox.h"
 #include "platform/Label.h"
-#include "ui/dialogs/DialogStyle.h"
 #include "ui/dialogs/PasswordEntry.h"
+#include "ui/dialogs/PasswordForm.h"
 
 namespace kt58 {
 
@@ -13,24 +12,12 @@ TfmLockPassWord::TfmLockPassWord(Translate translate_, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), translate(std::move(translate_))
 {
     setObjectName(QStringLiteral("fmLockPassWord"));
-    ApplyDialogStyle(*this);
-    setFixedSize(300, 150);
-    auto* group = new GroupBox(this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setGeometry(10, 10, 280, 80);
-    lblLockPassword = new Label(QString(), group);
-    lblLockPassword->setObjectName(QStringLiteral("lblLockPassword"));
-    lblLockPassword->setGeometry(14, 30, 130, 24);
-    edName = new PasswordEntry(group);
-    edName->setObjectName(QStringLiteral("edName"));
-    edName->setGeometry(150, 28, 110, 28);
+    const PasswordForm form = BuildPasswordForm(*this, QStringLiteral("bnCancel"));
+    lblLockPassword = form.label;
+    edName = form.entry;
+    btnOK = form.ok;
+    bnCancel = form.cancel;
     connect(edName, &QLineEdit::returnPressed, this, &TfmLockPassWord::RzBmpButton1Click);
-    btnOK = new BitmapButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(45, 104, 90, 30);
-    bnCancel = new BitmapButton(QStringLiteral("Cancel"), this);
-    bnCancel->setObjectName(QStringLiteral("bnCancel"));
-    bnCancel->setGeometry(165, 104, 90, 30);
     connect(btnOK, &BitmapButton::clicked, this, &TfmLockPassWord::RzBmpButton1Click);
     connect(bnCancel, &BitmapButton::clicked, this, &TfmLockPassWord::bnCancelClick);
 }

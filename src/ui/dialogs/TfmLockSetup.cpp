@@ -3,11 +3,10 @@
 #include "link/CommandCodes.h"
 #include "link/Commands.h"
 #include "platform/BitmapButton.h"
-#include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "ui/dialogs/CommandHost.h"
-#include "ui/dialogs/DialogStyle.h"
 #include "ui/dialogs/PasswordEntry.h"
+#include "ui/dialogs/PasswordForm.h"
 
 #include <QTimer>
 
@@ -18,24 +17,12 @@ TfmLockSetup::TfmLockSetup(CommandHost& host_, Translate translate_, OfferedPass
       host(host_), translate(std::move(translate_)), offered(std::move(offered_))
 {
     setObjectName(QStringLiteral("fmLockSetup"));
-    ApplyDialogStyle(*this);
-    setFixedSize(300, 150);
-    auto* group = new GroupBox(this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setGeometry(10, 10, 280, 80);
-    lblLockPassword = new Label(QStringLiteral("Lock Password"), group);
-    lblLockPassword->setObjectName(QStringLiteral("lblLockPassword"));
-    lblLockPassword->setGeometry(14, 30, 130, 24);
-    edName = new PasswordEntry(group);
-    edName->setObjectName(QStringLiteral("edName"));
-    edName->setGeometry(150, 28, 110, 28);
+    const PasswordForm form = BuildPasswordForm(*this, QStringLiteral("btnExit"));
+    lblLockPassword = form.label;
+    edName = form.entry;
+    btnOK = form.ok;
+    btnExit = form.cancel;
     connect(edName, &QLineEdit::returnPressed, this, &TfmLockSetup::btnOKClick);
-    btnOK = new BitmapButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(45, 104, 90, 30);
-    btnExit = new BitmapButton(QStringLiteral("Cancel"), this);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setGeometry(165, 104, 90, 30);
     connect(btnOK, &BitmapButton::clicked, this, &TfmLockSetup::btnOKClick);
     connect(btnExit, &BitmapButton::clicked, this, &TfmLockSetup::btnExitClick);
 

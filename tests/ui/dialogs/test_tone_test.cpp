@@ -50,7 +50,7 @@ TEST_F(TestToneTest, OpeningOffersTheFrequenciesAndSendsNothing)
 
 // Each choice goes out at once as 0x39 [mode, sine index]. Picking a frequency while another
 // source is selected checks the sine button, whose own handler sends the choice, and the list
-// then sends it again: the device is told the same source twice, as the forms always did.
+// then sends it again: the device is told the same source twice, which it takes as one choice.
 TEST_F(TestToneTest, EachChoiceSendsTheSourceAtOnce)
 {
     struct Case {
