@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
+
 using namespace kt58;
 using kt58::test::DeviceHost;
 using kt58::test::Frame;
@@ -21,28 +23,34 @@ namespace {
 
 class LockSetupTest : public kt58::test::DialogTest {
 protected:
-    QLineEdit* Entry(QWidget& dialog) const { return dialog.findChild<QLineEdit*>(QStringLiteral("edName")); }
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        dialog = std::make_unique<TfmLockSetup>(host, Translate(), [this] { return offered; }, parent.get());
+    }
+
+    QLineEdit* Entry(QWidget& widget) const { return widget.findChild<QLineEdit*>(QStringLiteral("edName")); }
 
     sim::SimDevice device;
     DeviceHost host{&device};
     QString offered = QStringLiteral("8573");
-    TfmLockSetup setup{host, Translate(), [this] { return offered; }, parent.get()};
+    std::unique_ptr<TfmLockSetup> dialog;
 };
 
 TEST_F(LockSetupTest, EveryOpeningOffersTheSettingMaskedAndSelected)
 {
-    setup.show();
-    QLineEdit* entry = Entry(setup);
+    dialog->show();
+    QLineEdit* entry = Entry(*dialog);
     EXPECT_EQ(entry->text(), QStringLiteral("8573"));
     EXPECT_EQ(entry->echoMode(), QLineEdit::Password);
     EXPECT_EQ(entry->selectedText(), entry->text());
     Type(entry, QStringLiteral("12"));
-    setup.btnExitClick();
-    EXPECT_FALSE(setup.isVisible());
+    dialog->btnExitClick();
+    EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(host.sent.empty());
 
     offered = QStringLiteral("4711");  // the setting changed meanwhile
-    setup.show();
+    dialog->show();
     EXPECT_EQ(entry->text(), QStringLiteral("4711"));
     EXPECT_EQ(entry->selectedText(), entry->text());
 }
@@ -62,10 +70,10 @@ TEST_F(LockSetupTest, OkLocksThePanelAndEndsTheLinkAHundredMillisecondsLater)
     };
     for (const Case& c : cases) {
         host.sent.clear();
-        QSignalSpy disconnect(&setup, &TfmLockSetup::disconnectRequested);
-        setup.show();
-        if (!c.typed.isEmpty()) Type(Entry(setup), c.typed);
-        QTest::keyClick(Entry(setup), Qt::Key_Return);  // Enter is OK
+        QSignalSpy disconnect(dialog.get(), &TfmLockSetup::disconnectRequested);
+        dialog->show();
+        if (!c.typed.isEmpty()) Type(Entry(*dialog), c.typed);
+        QTest::keyClick(Entry(*dialog), Qt::Key_Return);  // Enter is OK
         ASSERT_EQ(host.sent.size(), 2u) << c.what;
         EXPECT_EQ(host.sent[0].frame, Frame(1, 0x2F, {c.password.begin(), c.password.end()})) << c.what;
         EXPECT_EQ(host.sent[1].frame, Frame(1, 0x11)) << c.what;
@@ -73,16 +81,16 @@ TEST_F(LockSetupTest, OkLocksThePanelAndEndsTheLinkAHundredMillisecondsLater)
         EXPECT_TRUE(device.Locked()) << c.what;
 
         // Still open, its close timer running: the link ends only after both frames went out.
-        auto* tmClose = setup.findChild<QTimer*>(QStringLiteral("tmClose"));
+        auto* tmClose = dialog->findChild<QTimer*>(QStringLiteral("tmClose"));
         ASSERT_NE(tmClose, nullptr);
-        EXPECT_TRUE(setup.isVisible()) << c.what;
+        EXPECT_TRUE(dialog->isVisible()) << c.what;
         EXPECT_TRUE(tmClose->isActive() && tmClose->isSingleShot()) << c.what;
         EXPECT_EQ(tmClose->interval(), 100) << c.what;
         EXPECT_EQ(disconnect.count(), 0) << c.what;
-        setup.tmCloseTimer();
+        dialog->tmCloseTimer();
         EXPECT_FALSE(tmClose->isActive()) << c.what;
         EXPECT_EQ(disconnect.count(), 1) << c.what;
-        EXPECT_FALSE(setup.isVisible()) << c.what;
+        EXPECT_FALSE(dialog->isVisible()) << c.what;
     }
 }
 
@@ -90,11 +98,11 @@ TEST_F(LockSetupTest, OkLocksThePanelAndEndsTheLinkAHundredMillisecondsLater)
 // password prompt must send for the device to unlock.
 TEST_F(LockSetupTest, TheDeviceUnlocksOnlyForThePasswordTheSetupSent)
 {
-    setup.show();
-    Entry(setup)->selectAll();
-    Type(Entry(setup), QStringLiteral("k7"));
-    setup.btnOKClick();
-    setup.tmCloseTimer();
+    dialog->show();
+    Entry(*dialog)->selectAll();
+    Type(Entry(*dialog), QStringLiteral("k7"));
+    dialog->btnOKClick();
+    dialog->tmCloseTimer();
     ASSERT_TRUE(device.Locked());
 
     // The session's side of the prompt: submit, and read the device's verdict.

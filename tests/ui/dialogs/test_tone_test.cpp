@@ -7,6 +7,7 @@
 #include "platform/RadioButton.h"
 
 #include <functional>
+#include <memory>
 
 using namespace kt58;
 using kt58::test::DeviceHost;
@@ -16,8 +17,8 @@ namespace {
 
 class TestToneTest : public kt58::test::DialogTest {
 public:  // the case table reaches the dialog through these
-    RadioButton* Button(const char* name) { return dialog.findChild<RadioButton*>(QString::fromLatin1(name)); }
-    DropDownList* List() { return dialog.findChild<DropDownList*>(QStringLiteral("cbSineFreq")); }
+    RadioButton* Button(const char* name) { return dialog->findChild<RadioButton*>(QString::fromLatin1(name)); }
+    DropDownList* List() { return dialog->findChild<DropDownList*>(QStringLiteral("cbSineFreq")); }
     // A frequency as the user picks it: through the list's own setter, which acts like a user.
     void Pick(int index) { static_cast<QComboBox*>(List())->setCurrentIndex(index); }
 
@@ -31,14 +32,20 @@ public:  // the case table reaches the dialog through these
         return frames;
     }
 
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        dialog = std::make_unique<TfmTest>(host, Translate(), parent.get());
+    }
+
     sim::SimDevice device;
     DeviceHost host{&device};
-    TfmTest dialog{host, Translate(), parent.get()};
+    std::unique_ptr<TfmTest> dialog;
 };
 
 TEST_F(TestToneTest, OpeningOffersTheFrequenciesAndSendsNothing)
 {
-    dialog.show();
+    dialog->show();
     EXPECT_TRUE(Button("rbAnalogIn")->isChecked());
     ASSERT_EQ(List()->count(), 31);
     EXPECT_EQ(List()->itemText(0), QStringLiteral("20Hz"));
@@ -78,7 +85,7 @@ TEST_F(TestToneTest, EachChoiceSendsTheSourceAtOnce)
          {Frame(1, 0x39, {0, 12})}, 0, 12},
     };
     for (const Case& c : cases) {
-        dialog.show();
+        dialog->show();
         c.before(*this);
         host.sent.clear();
         c.choose(*this);
@@ -86,15 +93,15 @@ TEST_F(TestToneTest, EachChoiceSendsTheSourceAtOnce)
         const sim::SimImage image = device.Image();
         EXPECT_EQ(image.Bytes()[sim::Offset::TestMode], c.deviceMode) << c.what;
         EXPECT_EQ(image.Bytes()[sim::Offset::SineIndex], c.deviceIndex) << c.what;
-        dialog.bnExitClick();
-        EXPECT_FALSE(dialog.isVisible()) << c.what;
+        dialog->bnExitClick();
+        EXPECT_FALSE(dialog->isVisible()) << c.what;
     }
 }
 
 // The refresh from the model sets the buttons and the list with the updating flag raised.
 TEST_F(TestToneTest, TheRefreshFromTheModelSendsNothing)
 {
-    dialog.show();
+    dialog->show();
     host.updating = true;
     Button("rbSineWave")->setChecked(true);
     List()->setCurrentIndex(17);
