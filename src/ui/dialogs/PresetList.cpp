@@ -20,11 +20,11 @@ constexpr int NameColumnWidth = 126;
 
 }  // namespace
 
-PresetList::PresetList(PresetHost& host_, Translate translate_, TfmStoreName::Mode mode_, bool factoryRow_,
-                       const QString& objectName, const QString& captionKey_, QWidget* parent)
+PresetList::PresetList(PresetHost& host_, Translate translate_, TfmStoreName::Mode mode_, const QString& objectName,
+                       const QString& captionKey_, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host(host_),
-      translate(std::move(translate_)), mode(mode_), factoryRow(factoryRow_), captionKey(captionKey_),
-      names(std::size_t(UserPresetCount + (factoryRow_ ? 1 : 0)), PresetNameBytes(u"Default Preset"))
+      translate(std::move(translate_)), mode(mode_), captionKey(captionKey_),
+      names(std::size_t(UserPresetCount + (HasFactoryRow() ? 1 : 0)), PresetNameBytes(u"Default Preset"))
 {
     setObjectName(objectName);
     ApplyDialogStyle(*this);
@@ -80,7 +80,7 @@ PresetList::PresetList(PresetHost& host_, Translate translate_, TfmStoreName::Mo
 
 QString PresetList::RowLabel(int row) const
 {
-    const int number = factoryRow ? row : row + 1;
+    const int number = HasFactoryRow() ? row : row + 1;
     return (number == 0 ? QLatin1Char('F') : QLatin1Char('U')) + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 

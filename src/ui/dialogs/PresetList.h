@@ -45,8 +45,9 @@ public:
     void done(int result) override;
 
 protected:
-    PresetList(PresetHost& host, Translate translate, TfmStoreName::Mode mode, bool factoryRow,
-               const QString& objectName, const QString& captionKey, QWidget* parent);
+    // The recall list has the factory preset F00 as its first row; the store list starts at U01.
+    PresetList(PresetHost& host, Translate translate, TfmStoreName::Mode mode, const QString& objectName,
+               const QString& captionKey, QWidget* parent);
 
     // The name dialog's OK, with the row's index and the name taken.
     virtual void NameConfirmed(int index, const NameBytes14& name) = 0;
@@ -57,9 +58,10 @@ protected:
     PresetHost& host;
 
 private:
+    bool HasFactoryRow() const { return mode == TfmStoreName::Mode::Recall; }
+
     Translate translate;
     TfmStoreName::Mode mode;
-    bool factoryRow;
     QString captionKey;
     std::vector<NameBytes14> names;
     NameBytes14 lastChosenName{};

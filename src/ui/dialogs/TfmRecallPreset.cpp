@@ -5,7 +5,7 @@
 namespace kt58 {
 
 TfmRecallPreset::TfmRecallPreset(PresetHost& host, Translate translate, QWidget* parent)
-    : PresetList(host, std::move(translate), TfmStoreName::Mode::Recall, true, QStringLiteral("fmRecallPreset"),
+    : PresetList(host, std::move(translate), TfmStoreName::Mode::Recall, QStringLiteral("fmRecallPreset"),
                  QStringLiteral("SID_RECALL_PRESET"), parent)
 {
 }

@@ -5,7 +5,7 @@
 namespace kt58 {
 
 TfmStorePreset::TfmStorePreset(PresetHost& host, Translate translate, QWidget* parent)
-    : PresetList(host, std::move(translate), TfmStoreName::Mode::Store, false, QStringLiteral("fmStorePreset"),
+    : PresetList(host, std::move(translate), TfmStoreName::Mode::Store, QStringLiteral("fmStorePreset"),
                  QStringLiteral("SID_SAVE_PRESET"), parent)
 {
 }
