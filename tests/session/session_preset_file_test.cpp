@@ -132,7 +132,9 @@ TEST_P(PresetFileSend, TheDeviceGetsEveryParameterInOrderAndTheDownloadEnds)
 
     const auto expected = ExpectedCommands(body);
     ASSERT_EQ(expected.size(), 283u);
-    const auto sent = Received();
+    auto sent = Received();
+    // A level request written just before the log was cleared may reach the device after it.
+    while (!sent.empty() && sent.front().code == 0x40) sent.erase(sent.begin());
     ASSERT_GE(sent.size(), expected.size() + 2);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         ASSERT_EQ(sent[i].code, expected[i].first) << "command " << i;

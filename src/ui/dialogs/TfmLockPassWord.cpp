@@ -1,11 +1,10 @@
 #include "ui/dialogs/TfmLockPassWord.h"
 
+#include "model/NameCodec.h"
 #include "platform/BitmapButton.h"
-#include "platform/GroupBox.h"
 #include "platform/Label.h"
-#include "ui/dialogs/DialogStyle.h"
-
-#include <QLineEdit>
+#include "ui/dialogs/PasswordEntry.h"
+#include "ui/dialogs/PasswordForm.h"
 
 namespace kt58 {
 
@@ -13,46 +12,17 @@ TfmLockPassWord::TfmLockPassWord(Translate translate_, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), translate(std::move(translate_))
 {
     setObjectName(QStringLiteral("fmLockPassWord"));
-    ApplyDialogStyle(*this);
-    setFixedSize(300, 150);
-    auto* group = new GroupBox(this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setGeometry(10, 10, 280, 80);
-    lblLockPassword = new Label(QString(), group);
-    lblLockPassword->setObjectName(QStringLiteral("lblLockPassword"));
-    lblLockPassword->setGeometry(14, 30, 130, 24);
-    edName = new QLineEdit(group);
-    edName->setObjectName(QStringLiteral("edName"));
-    edName->setProperty("styleRole", QStringLiteral("entry"));
-    edName->setMaxLength(4);
-    edName->setEchoMode(QLineEdit::Password);
-    edName->setAlignment(Qt::AlignCenter);
-    edName->setGeometry(150, 28, 110, 28);
-    // Typed letters become capitals, as the device compares them.
-    connect(edName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const int caret = edName->cursorPosition();
-        edName->setText(text.toUpper());
-        edName->setCursorPosition(caret);
-    });
+    const PasswordForm form = BuildPasswordForm(*this, QStringLiteral("bnCancel"));
+    lblLockPassword = form.label;
+    edName = form.entry;
+    btnOK = form.ok;
+    bnCancel = form.cancel;
     connect(edName, &QLineEdit::returnPressed, this, &TfmLockPassWord::RzBmpButton1Click);
-    btnOK = new BitmapButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(45, 104, 90, 30);
-    bnCancel = new BitmapButton(QStringLiteral("Cancel"), this);
-    bnCancel->setObjectName(QStringLiteral("bnCancel"));
-    bnCancel->setGeometry(165, 104, 90, 30);
     connect(btnOK, &BitmapButton::clicked, this, &TfmLockPassWord::RzBmpButton1Click);
     connect(bnCancel, &BitmapButton::clicked, this, &TfmLockPassWord::bnCancelClick);
 }
 
-TfmLockPassWord::Password TfmLockPassWord::PasswordOf(const QString& text)
-{
-    Password password;
-    password.fill(' ');
-    const QByteArray bytes = text.toUpper().toLatin1();
-    for (int i = 0; i < 4 && i < bytes.size(); ++i) password[std::size_t(i)] = std::uint8_t(bytes[i]);
-    return password;
-}
+TfmLockPassWord::Password TfmLockPassWord::PasswordOf(const QString& text) { return PasswordBytesOf(text); }
 
 void TfmLockPassWord::showEvent(QShowEvent* event)
 {
@@ -64,14 +34,9 @@ void TfmLockPassWord::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TfmLockPassWord::ResetEntry()
-{
-    edName->setText(QStringLiteral("****"));
-    edName->setFocus();
-    edName->selectAll();
-}
+void TfmLockPassWord::ResetEntry() { edName->Offer(QStringLiteral("****")); }
 
-void TfmLockPassWord::RzBmpButton1Click() { emit submitted(PasswordOf(edName->text())); }
+void TfmLockPassWord::RzBmpButton1Click() { emit submitted(edName->Password()); }
 
 void TfmLockPassWord::bnCancelClick()
 {

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "link/Commands.h"
+
 #include <QDialog>
 
-#include <array>
-#include <cstdint>
 #include <functional>
-
-class QLineEdit;
 
 namespace kt58 {
 
 class BitmapButton;
 class Label;
+class PasswordEntry;
 
 // Asks for the front-panel password while a connecting device reports its panel locked. The
 // device checks the password: OK hands the four typed characters (upper case) on through
@@ -21,7 +20,7 @@ class TfmLockPassWord : public QDialog {
 
 public:
     using Translate = std::function<QString(const QString& key)>;
-    using Password = std::array<std::uint8_t, 4>;
+    using Password = PasswordBytes;
 
     explicit TfmLockPassWord(Translate translate, QWidget* parent = nullptr);
 
@@ -45,7 +44,7 @@ protected:
 private:
     Translate translate;
     Label* lblLockPassword = nullptr;
-    QLineEdit* edName = nullptr;
+    PasswordEntry* edName = nullptr;
     BitmapButton* btnOK = nullptr;
     BitmapButton* bnCancel = nullptr;
 };

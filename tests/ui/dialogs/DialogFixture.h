@@ -5,7 +5,9 @@
 
 #include "WidgetTestApp.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -33,6 +35,17 @@ protected:
     }
     QString Text(const char* key) const { return translator.Translate(QString::fromLatin1(key)); }
     void SelectChinese() { translator.Select(Translator::Language::ChineseGB); }
+
+    // Types text into a widget key by key, any script (QTest::keyClicks takes Latin-1 only).
+    static void Type(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(widget, &press);
+            QCoreApplication::sendEvent(widget, &release);
+        }
+    }
 
     // Runs the event loop until the condition holds or the time is up.
     static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)

@@ -1,21 +1,32 @@
 // Renders every dialog in both languages to PNG files for looking at.
 #include "ui/dialogs/NetworkSetupHost.h"
 #include "ui/dialogs/TfmAbout.h"
+#include "ui/dialogs/TfmChNameList.h"
+#include "ui/dialogs/TfmChannelName.h"
 #include "ui/dialogs/TfmExit.h"
 #include "ui/dialogs/TfmFactory.h"
 #include "ui/dialogs/TfmHidData.h"
 #include "ui/dialogs/TfmInformation.h"
+#include "ui/dialogs/TfmLockSetup.h"
 #include "ui/dialogs/TfmMemo.h"
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
 #include "ui/dialogs/TfmProcess.h"
+#include "ui/dialogs/TfmRecallPreset.h"
+#include "ui/dialogs/TfmRs232Code.h"
+#include "ui/dialogs/TfmRs232CodeEnglish.h"
+#include "ui/dialogs/TfmStorePreset.h"
+#include "ui/dialogs/TfmTest.h"
 
 #include "session/ConnectionScan.h"
 
 #include "DialogFixture.h"
+#include "DialogHosts.h"
+#include "model/NameCodec.h"
 #include "session/FakeScanLinks.h"
 
 #include <QDir>
+#include <QLabel>
 
 using namespace kt58;
 
@@ -38,10 +49,15 @@ protected:
     {
         dialog.show();
         QCoreApplication::processEvents();
+        SaveGrab(dialog, name, language);
+        dialog.hide();
+    }
+
+    static void SaveGrab(QWidget& widget, const QString& name, const char* language)
+    {
         QDir().mkpath(QStringLiteral(KT58_DIALOG_RENDER_DIR));
         const QString path = QStringLiteral(KT58_DIALOG_RENDER_DIR "/%1-%2.png").arg(QString::fromLatin1(language), name);
-        EXPECT_TRUE(dialog.grab().save(path)) << path.toStdString();
-        dialog.hide();
+        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
     }
 };
 
@@ -104,6 +120,55 @@ TEST_F(DialogRender, EveryDialogInBothLanguages)
         trace.AppendLine(QStringLiteral("NET R 10 02 01 00 01 10 10 03 03"));
         trace.AppendLine(QStringLiteral("NET W 10 02 00 01 02 2D ** ** ** ** 10 03 **"));
         Save(trace, QStringLiteral("frame-trace"), language);
+
+        kt58::test::DeviceHost deviceHost;
+        deviceHost.updating = true;
+        deviceHost.model.SetChannelName(8, ChannelNameBytes(u"低音炮"));
+        deviceHost.updating = false;
+        TfmChannelName channelName(deviceHost, Translate(), parent.get());
+        channelName.SetChannel(5);
+        channelName.SetName(QStringLiteral("Out3"));
+        Save(channelName, QStringLiteral("channel-name"), language);
+        TfmChNameList nameList(deviceHost, Translate(), parent.get());
+        Save(nameList, QStringLiteral("channel-name-list"), language);
+
+        TfmTest testTone(deviceHost, Translate(), parent.get());
+        Save(testTone, QStringLiteral("test-tone"), language);
+
+        TfmLockSetup lockSetup(deviceHost, Translate(), [] { return QStringLiteral("8573"); }, parent.get());
+        Save(lockSetup, QStringLiteral("lock-setup"), language);
+
+        // The store list with the name dialog open over it, each a window of its own.
+        kt58::test::FakePresetHost presetHost;
+        TfmStorePreset store(presetHost, Translate(), parent.get());
+        store.SetPresetName(0, PresetNameBytes(u"Live Band"));
+        store.SetPresetName(1, PresetNameBytes(u"演出预设"));
+        store.SetPresetName(4, PresetNameBytes(u"100% wet"));
+        store.show();
+        store.vledPresetNameSelectCell(4);
+        QCoreApplication::processEvents();
+        SaveGrab(store, QStringLiteral("store-preset"), language);
+        SaveGrab(store.NameDialog(), QStringLiteral("store-name"), language);
+        store.bnCancelClick();
+        TfmRecallPreset recall(presetHost, Translate(), parent.get());
+        recall.show();
+        recall.vledPresetNameSelectCell(0);
+        QCoreApplication::processEvents();
+        SaveGrab(recall, QStringLiteral("recall-preset"), language);
+        SaveGrab(recall.NameDialog(), QStringLiteral("recall-name"), language);
+        recall.bnCancelClick();
+    }
+}
+
+// Each document as its window shows it at the top, and the whole document page.
+TEST_F(DialogRender, BothControlCodeDocuments)
+{
+    TfmRs232CodeEnglish english(parent.get());
+    TfmRs232Code chinese(parent.get());
+    const std::pair<CodeDocumentViewer*, const char*> viewers[] = {{&english, "en"}, {&chinese, "zh"}};
+    for (const auto& [viewer, language] : viewers) {
+        Save(*viewer, QStringLiteral("code-document"), language);
+        SaveGrab(viewer->Document(), QStringLiteral("code-document-page"), language);
     }
 }
 

@@ -1,13 +1,20 @@
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 #include "ui/dialogs/TfmAbout.h"
+#include "ui/dialogs/TfmChNameList.h"
+#include "ui/dialogs/TfmChannelName.h"
 #include "ui/dialogs/TfmExit.h"
 #include "ui/dialogs/TfmFactory.h"
 #include "ui/dialogs/TfmInformation.h"
+#include "ui/dialogs/TfmLockSetup.h"
 #include "ui/dialogs/TfmMemo.h"
 #include "ui/dialogs/TfmProcess.h"
+#include "ui/dialogs/TfmRecallPreset.h"
+#include "ui/dialogs/TfmStorePreset.h"
+#include "ui/dialogs/TfmTest.h"
 
 #include "DialogFixture.h"
+#include "DialogHosts.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -60,6 +67,16 @@ std::function<std::unique_ptr<QDialog>(TfmExit::Translate, QWidget*)> Maker()
     return [](TfmExit::Translate t, QWidget* parent) { return std::make_unique<T>(std::move(t), parent); };
 }
 
+// Dialogs that talk to the main window through a host.
+template <class T, class Host, class... Extra>
+std::function<std::unique_ptr<QDialog>(TfmExit::Translate, QWidget*)> HostMaker(Extra... extra)
+{
+    return [=](TfmExit::Translate t, QWidget* parent) {
+        static Host host;
+        return std::make_unique<T>(host, std::move(t), extra..., parent);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, Captions,
     ::testing::Values(
@@ -70,7 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"lbMessage", "SID_FACTORY_DEFAULT"}}},
         CaptionCase{"Process", Maker<TfmProcess>(), "SID_PROCESS", {}, {}},
         CaptionCase{"Exit", Maker<TfmExit>(), "SID_INFO_TITLE",
-                    {{"btnOK", "SID_EXIT_OK"}, {"btnCancel", "SID_EXIT_CANCEL"}}, {{"lbExit", "SID_EXIT_QUIT"}}}),
+                    {{"btnOK", "SID_EXIT_OK"}, {"btnCancel", "SID_EXIT_CANCEL"}}, {{"lbExit", "SID_EXIT_QUIT"}}},
+        CaptionCase{"ChannelName", HostMaker<TfmChannelName, kt58::test::DeviceHost>(), "SID_CH_NAME",
+                    {{"btnOK", "SID_EXIT_OK"}, {"bnCancel", "SID_EXIT_CANCEL"}}, {{"lbChannelName", "SID_CH_NAME"}}},
+        CaptionCase{"ChNameList", HostMaker<TfmChNameList, kt58::test::DeviceHost>(), "SID_CH_NAME_LIST",
+                    {{"btnOK", "SID_SET"}, {"btnCancel", "SID_EXIT"}}, {}},
+        CaptionCase{"TestTone", HostMaker<TfmTest, kt58::test::DeviceHost>(), "SID_TEST_TITLE",
+                    {{"bnExit", "SID_EXIT"}}, {}},
+        CaptionCase{"LockSetup",
+                    HostMaker<TfmLockSetup, kt58::test::DeviceHost>(TfmLockSetup::OfferedPassword([] { return QString(); })),
+                    "SID_LOCK_TITLE", {{"btnOK", "SID_EXIT_OK"}, {"btnExit", "SID_EXIT_CANCEL"}},
+                    {{"lblLockPassword", "SID_LOCK_PASSWORD"}}},
+        CaptionCase{"StorePreset", HostMaker<TfmStorePreset, kt58::test::FakePresetHost>(), "SID_SAVE_PRESET",
+                    {{"bnCancel", "SID_CANCEL"}}, {{"lPresetSelect", "SID_SAVE_PRESET"}}},
+        CaptionCase{"RecallPreset", HostMaker<TfmRecallPreset, kt58::test::FakePresetHost>(), "SID_RECALL_PRESET",
+                    {{"bnCancel", "SID_CANCEL"}}, {{"lPresetSelect", "SID_RECALL_PRESET"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The message is the caller's; a language switch changes only the caption and the button.

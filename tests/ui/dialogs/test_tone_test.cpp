@@ -1,0 +1,115 @@
+#include "ui/dialogs/TfmTest.h"
+
+#include "DialogFixture.h"
+#include "DialogHosts.h"
+#include "FrameBytes.h"
+#include "platform/DropDownList.h"
+#include "platform/RadioButton.h"
+
+#include <functional>
+#include <memory>
+
+using namespace kt58;
+using kt58::test::DeviceHost;
+using kt58::test::Frame;
+
+namespace {
+
+class TestToneTest : public kt58::test::DialogTest {
+public:  // the case table reaches the dialog through these
+    RadioButton* Button(const char* name) { return dialog->findChild<RadioButton*>(QString::fromLatin1(name)); }
+    DropDownList* List() { return dialog->findChild<DropDownList*>(QStringLiteral("cbSineFreq")); }
+    // A frequency as the user picks it: through the list's own setter, which acts like a user.
+    void Pick(int index) { static_cast<QComboBox*>(List())->setCurrentIndex(index); }
+
+    std::vector<BSTM> Frames() const
+    {
+        std::vector<BSTM> frames;
+        for (const auto& s : host.sent) {
+            EXPECT_TRUE(s.append);
+            frames.push_back(s.frame);
+        }
+        return frames;
+    }
+
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        dialog = std::make_unique<TfmTest>(host, Translate(), parent.get());
+    }
+
+    sim::SimDevice device;
+    DeviceHost host{&device};
+    std::unique_ptr<TfmTest> dialog;
+};
+
+TEST_F(TestToneTest, OpeningOffersTheFrequenciesAndSendsNothing)
+{
+    dialog->show();
+    EXPECT_TRUE(Button("rbAnalogIn")->isChecked());
+    ASSERT_EQ(List()->count(), 31);
+    EXPECT_EQ(List()->itemText(0), QStringLiteral("20Hz"));
+    EXPECT_EQ(List()->itemText(17), QStringLiteral("1KHz"));
+    EXPECT_EQ(List()->itemText(30), QStringLiteral("20KHz"));
+    EXPECT_EQ(List()->currentIndex(), 0);
+    EXPECT_TRUE(host.sent.empty());
+}
+
+// Each choice goes out at once as 0x39 [mode, sine index]. Picking a frequency while another
+// source is selected checks the sine button, whose own handler sends the choice, and the list
+// then sends it again: the device is told the same source twice, which it takes as one choice.
+TEST_F(TestToneTest, EachChoiceSendsTheSourceAtOnce)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestToneTest&)> before;  // with nothing recorded
+        std::function<void(TestToneTest&)> choose;
+        std::vector<BSTM> frames;
+        std::uint8_t deviceMode, deviceIndex;
+    };
+    const Case cases[] = {
+        {"pink noise carries the selected sine index", [](TestToneTest& t) { t.Pick(5); },
+         [](TestToneTest& t) { QTest::mouseClick(t.Button("rbPinkNoise"), Qt::LeftButton); },
+         {Frame(1, 0x39, {1, 5})}, 1, 5},
+        {"white noise", [](TestToneTest& t) { t.Pick(0); },
+         [](TestToneTest& t) { QTest::mouseClick(t.Button("rbWhiteNoise"), Qt::LeftButton); },
+         {Frame(1, 0x39, {2, 0})}, 2, 0},
+        {"1KHz while analog input is selected: twice", [](TestToneTest& t) { t.Button("rbAnalogIn")->setChecked(true); },
+         [](TestToneTest& t) { t.Pick(17); },
+         {Frame(1, 0x39, {3, 17}), Frame(1, 0x39, {3, 17})}, 3, 17},
+        {"another frequency while the sine is selected: once",
+         [](TestToneTest& t) { t.Button("rbSineWave")->setChecked(true); }, [](TestToneTest& t) { t.Pick(30); },
+         {Frame(1, 0x39, {3, 30})}, 3, 30},
+        {"back to the analog input", [](TestToneTest& t) { t.Pick(12); },
+         [](TestToneTest& t) { QTest::mouseClick(t.Button("rbAnalogIn"), Qt::LeftButton); },
+         {Frame(1, 0x39, {0, 12})}, 0, 12},
+    };
+    for (const Case& c : cases) {
+        dialog->show();
+        c.before(*this);
+        host.sent.clear();
+        c.choose(*this);
+        EXPECT_EQ(Frames(), c.frames) << c.what;
+        const sim::SimImage image = device.Image();
+        EXPECT_EQ(image.Bytes()[sim::Offset::TestMode], c.deviceMode) << c.what;
+        EXPECT_EQ(image.Bytes()[sim::Offset::SineIndex], c.deviceIndex) << c.what;
+        dialog->bnExitClick();
+        EXPECT_FALSE(dialog->isVisible()) << c.what;
+    }
+}
+
+// The refresh from the model sets the buttons and the list with the updating flag raised.
+TEST_F(TestToneTest, TheRefreshFromTheModelSendsNothing)
+{
+    dialog->show();
+    host.updating = true;
+    Button("rbSineWave")->setChecked(true);
+    List()->setCurrentIndex(17);
+    Button("rbPinkNoise")->setChecked(true);
+    Pick(3);
+    host.updating = false;
+    EXPECT_TRUE(host.sent.empty());
+    EXPECT_TRUE(Button("rbPinkNoise")->isChecked());
+}
+
+}  // namespace
