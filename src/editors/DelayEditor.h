@@ -26,7 +26,8 @@ public:
     // every channel's delay text in that unit; the model takes the unit unless the window is
     // updating.
     void rzbUnit0Click(QObject* sender);
-    // Puts a channel's knob where its slider's delay lies on the line's present width.
+    // Puts a channel's knob where its slider's delay lies on the line's present width, with
+    // its time label and dash line.
     void PlaceKnob(int channel);
     // The dash line up to a channel's knob and the time label beside it.
     void UpdateDelayLine(int channel);
