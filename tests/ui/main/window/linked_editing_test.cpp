@@ -76,6 +76,17 @@ protected:
         return std::vector<std::uint8_t>(all.begin() + std::ptrdiff_t(std::min(from, all.size())), all.end());
     }
 
+    // Since the received request number before, the device got the requests first (level polls
+    // aside), then the whole read, and the window has finished it.
+    void ExpectReadAgainAfter(std::size_t before, std::vector<std::uint8_t> first)
+    {
+        const auto again = ReadAgain();
+        first.insert(first.end(), again.begin(), again.end());
+        ASSERT_TRUE(WaitUntil([&] { return ReceivedSince(before).size() >= first.size() && ReadDone(); }, 20000));
+        const auto codes = ReceivedSince(before);
+        EXPECT_EQ(std::vector<std::uint8_t>(codes.begin(), codes.begin() + std::ptrdiff_t(first.size())), first);
+    }
+
     // The device's image and the window's model agree past the header word.
     bool ImagesEqual()
     {
@@ -120,12 +131,7 @@ TEST_F(LinkedEditingOnline, AnOnlineCopyIsReadBackFromTheDevice)
     window->CopyChannel(3, 5, true);
     EXPECT_EQ(window->Model().Image().Raw(), imageBefore);  // the model waits for the device
 
-    std::vector<std::uint8_t> expected{Code::CopyChannel};
-    const auto again = ReadAgain();
-    expected.insert(expected.end(), again.begin(), again.end());
-    ASSERT_TRUE(WaitUntil([&] { return ReceivedSince(before).size() >= expected.size() && ReadDone(); }, 20000));
-    const auto codes = ReceivedSince(before);
-    EXPECT_EQ(std::vector<std::uint8_t>(codes.begin(), codes.begin() + std::ptrdiff_t(expected.size())), expected);
+    ASSERT_NO_FATAL_FAILURE(ExpectReadAgainAfter(before, {Code::CopyChannel}));
 
     EXPECT_TRUE(ImagesEqual());
     for (int out : {5, 6, 8}) {
@@ -150,12 +156,7 @@ TEST_F(LinkedEditingOnline, ALinkChangeIsResynchronisedWithTheDevice)
     EXPECT_FALSE(levelPoll()->isActive());
     EXPECT_EQ(window->Frame().pageBar.rzbMenu[2]->caption(), QStringLiteral("C=A"));
 
-    std::vector<std::uint8_t> expected{Code::CopyChannel, Code::LinkMask, Code::LinkMask, Code::EndOfBulk};
-    const auto again = ReadAgain();
-    expected.insert(expected.end(), again.begin(), again.end());
-    ASSERT_TRUE(WaitUntil([&] { return ReceivedSince(before).size() >= expected.size() && ReadDone(); }, 20000));
-    const auto codes = ReceivedSince(before);
-    EXPECT_EQ(std::vector<std::uint8_t>(codes.begin(), codes.begin() + std::ptrdiff_t(expected.size())), expected);
+    ASSERT_NO_FATAL_FAILURE(ExpectReadAgainAfter(before, {Code::CopyChannel, Code::LinkMask, Code::LinkMask, Code::EndOfBulk}));
 
     EXPECT_TRUE(ImagesEqual());
     EXPECT_EQ(window->Model().GetLinkMask(0), 0b111);
@@ -168,6 +169,24 @@ TEST_F(LinkedEditingOnline, ALinkChangeIsResynchronisedWithTheDevice)
     P().channels[2].isGain->setPosition(-60);
     ASSERT_TRUE(WaitUntil([&] { return DeviceWord(I::BlockOf(0) + I::In::Gain) == 220; }));
     for (int ch : {0, 1, 2}) EXPECT_EQ(P().channels[std::size_t(ch)].cvdGain->text(), QStringLiteral("-6.0dB")) << ch;
+}
+
+// Offline the window's model copies onto the destination's group and every control shows it.
+TEST_F(MainWindowTest, AnOfflineCopyRefillsTheControls)
+{
+    DeviceStateImage& image = window->Model().Image();
+    image.SetWord(I::BlockOf(0) + I::In::Gain, 79);
+    image.SetWord(I::BlockOf(0) + I::In::Delay, 9600);
+    image.SetWord(I::BlockOf(1) + I::In::LinkMask, 0b110);  // InB heads {InB, InC}
+    image.SetWord(I::BlockOf(2) + I::In::LinkMask, 0);
+    window->CopyChannel(0, 1, true);
+    for (int ch : {1, 2}) {
+        EXPECT_EQ(P().channels[std::size_t(ch)].cvdGain->text(), QStringLiteral("-20.5dB")) << ch;
+        EXPECT_EQ(P().gain.strips[std::size_t(ch)].isGainBackup->position(), -201) << ch;
+        EXPECT_EQ(P().delay.rows[std::size_t(ch)].cvdDelay->text(), QStringLiteral("100.000ms")) << ch;
+    }
+    EXPECT_EQ(window->Model().GetLinkMask(1), 0b110);
+    EXPECT_FALSE(window->IsUpdating());
 }
 
 }  // namespace
