@@ -148,7 +148,14 @@ double LeadingNumber(std::string_view text)
     if (digits == 0) return 0;
     double value = 0;
     const auto result = std::from_chars(text.data() + start, text.data() + pos, value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) value = std::numeric_limits<double>::max();
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: a non-zero digit before the point means the
+        // former ("999...9"), none the latter ("0.000...01").
+        const std::string_view number = text.substr(start, pos - start);
+        const std::string_view whole = number.substr(0, number.find('.'));
+        const bool large = whole.find_first_not_of('0') != std::string_view::npos;
+        value = large ? std::numeric_limits<double>::max() : 0;
+    }
     return negative ? -value : value;
 }
 

@@ -10,7 +10,8 @@ class LUnitControl;
 
 // What the page editors need of the main window: the parameter model and the one send entry,
 // the curve models of the response views, the window's updating flag, the language, the page
-// shown and the window's extra height. GUI thread only.
+// shown, the window's extra height, and of the device session what the link services need.
+// GUI thread only.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
@@ -26,6 +27,16 @@ public:
     virtual int CurrentPage() const = 0;
     // The window's height above its design height, kept by the layout.
     virtual int ExtraHeight() const = 0;
+
+    // The device: whether one is connected, and the address every command carries.
+    virtual bool IsOnline() const = 0;
+    virtual int GetDeviceId() const = 0;
+    // The next acknowledge of the device starts a full re-read of its state (channel copy,
+    // link change); only while online.
+    virtual void ExpectResync() = 0;
+    virtual void StopLevelPolling() = 0;
+    // Every control from the model; sends nothing and leaves the updating flag lowered.
+    virtual void RefreshFromModel() = 0;
 };
 
 }  // namespace kt58

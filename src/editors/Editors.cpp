@@ -6,7 +6,9 @@ Editors::Editors(EditorHost& host, const pages::PageAreaControls& pages, const p
     : overlays(host, pages),
       peq(host, pages),
       dynamics(host, pages),
-      delay(host, pages),
+      links(host, pages, pageBar),
+      gain(host, pages, links),
+      delay(host, pages, links),
       geq(pages),
       matrix(host, pages, pageBar),
       levels(pages, dynamics)

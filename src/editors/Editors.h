@@ -3,8 +3,10 @@
 #include "editors/CurveOverlays.h"
 #include "editors/DelayEditor.h"
 #include "editors/DynamicsEditor.h"
+#include "editors/GainEditor.h"
 #include "editors/GeqEditor.h"
 #include "editors/LevelMeterEditor.h"
+#include "editors/LinkEditor.h"
 #include "editors/MatrixEditor.h"
 #include "editors/PeqBandEditor.h"
 
@@ -21,6 +23,9 @@ public:
     CurveOverlays overlays;
     PeqBandEditor peq;
     DynamicsEditor dynamics;
+    // Link groups and their mirrors, which the gain, delay and dynamics editors call.
+    LinkEditor links;
+    GainEditor gain;
     DelayEditor delay;
     GeqEditor geq;
     MatrixEditor matrix;

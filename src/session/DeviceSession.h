@@ -122,6 +122,8 @@ public:
     // ---- re-reading the device ----
     // The next acknowledge re-reads the whole device (channel copy, link change).
     void ExpectResync();
+    // The level poll stops until the next read of the device ends.
+    void StopLevelPolling() { StopLevelPoll(); }
 
     // ---- state, for the main form and tests ----
     PendingStep GetPendingStep() const { return pendingStep; }

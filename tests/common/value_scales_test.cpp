@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,6 +120,14 @@ TEST_P(ValueScales, TypedFormsReadWithAPointOnly)
         {"0x10", 0},  {"1 000", 1},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
+
+    // Beyond a double either way: the largest double, or zero.
+    const std::string nines(400, '9');
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(LeadingNumber(nines), std::numeric_limits<double>::max());
+    EXPECT_EQ(LeadingNumber("-" + nines + ".5"), -std::numeric_limits<double>::max());
+    EXPECT_EQ(LeadingNumber(tiny), 0);
+    EXPECT_EQ(LeadingNumber("000" + tiny + "ms"), 0);
 
     // The typed forms the editors turn into codes.
     EXPECT_EQ(DelayToSamples(LeadingNumber("1,5"), 0), 96);

@@ -1,5 +1,6 @@
 #include "ui/main/MainEditorHost.h"
 
+#include "session/DeviceSession.h"
 #include "ui/main/TfmMain.h"
 
 namespace kt58 {
@@ -12,5 +13,10 @@ void MainEditorHost::SetUpdating(bool on) { window.SetUpdating(on); }
 QString MainEditorHost::Translate(const QString& key) const { return window.Translate(key); }
 int MainEditorHost::CurrentPage() const { return window.CurrentPage(); }
 int MainEditorHost::ExtraHeight() const { return window.ExtraHeight(); }
+bool MainEditorHost::IsOnline() const { return window.Session().IsOnline(); }
+int MainEditorHost::GetDeviceId() const { return window.GetDeviceId(); }
+void MainEditorHost::ExpectResync() { window.Session().ExpectResync(); }
+void MainEditorHost::StopLevelPolling() { window.Session().StopLevelPolling(); }
+void MainEditorHost::RefreshFromModel() { window.RefreshFromModel(); }
 
 }  // namespace kt58

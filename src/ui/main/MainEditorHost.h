@@ -19,6 +19,11 @@ public:
     QString Translate(const QString& key) const override;
     int CurrentPage() const override;
     int ExtraHeight() const override;
+    bool IsOnline() const override;
+    int GetDeviceId() const override;
+    void ExpectResync() override;
+    void StopLevelPolling() override;
+    void RefreshFromModel() override;
 
 private:
     TfmMain& window;

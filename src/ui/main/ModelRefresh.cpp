@@ -5,6 +5,7 @@
 #include "editors/ControlTexts.h"
 #include "editors/EditorHost.h"
 #include "editors/Editors.h"
+#include "editors/UpdatingRaised.h"
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
 #include "platform/DropDownList.h"
@@ -24,18 +25,6 @@ namespace kt58 {
 namespace {
 
 constexpr int DelayUnitCount = 3;  // ms, m, ft
-
-// The raised updating flag of one refresh: lowered when the writes end, however they end.
-class UpdatingRaised {
-public:
-    explicit UpdatingRaised(EditorHost& window) : window(window) { window.SetUpdating(true); }
-    ~UpdatingRaised() { window.SetUpdating(false); }
-    UpdatingRaised(const UpdatingRaised&) = delete;
-    UpdatingRaised& operator=(const UpdatingRaised&) = delete;
-
-private:
-    EditorHost& window;
-};
 
 // A control of a dialog by name, letter case ignored.
 QObject* ChildNamed(const QWidget& dialog, const QString& name)

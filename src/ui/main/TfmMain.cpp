@@ -224,6 +224,12 @@ void TfmMain::DrawCompCurve(int channel) { editors->dynamics.DrawCompCurve(chann
 void TfmMain::DrawLimitCurve(int channel) { editors->dynamics.DrawLimitCurve(channel); }
 void TfmMain::rzbUnit0Click(QObject* sender) { editors->delay.rzbUnit0Click(sender); }
 void TfmMain::UpdateDelayLine(int channel) { editors->delay.UpdateDelayLine(channel); }
+std::uint16_t TfmMain::GetLinkMask(int channel) const { return editors->links.GetLinkMask(channel); }
+std::uint16_t TfmMain::FindLinkGroup(int channel) const { return editors->links.FindLinkGroup(channel); }
+void TfmMain::SetChannelLink(int channel, std::uint16_t mask) { editors->links.SetChannelLink(channel, mask); }
+void TfmMain::CopyChannel(int source, int destination, bool refresh) { editors->links.CopyChannel(source, destination, refresh); }
+void TfmMain::ResyncAfterLink() { editors->links.ResyncAfterLink(); }
+void TfmMain::SetLinkCaption(int head, int member) { editors->links.SetLinkCaption(head, member); }
 
 std::array<std::uint8_t, 8> TfmMain::GetChannelName(int channel) const { return editors->matrix.GetChannelName(channel); }
 

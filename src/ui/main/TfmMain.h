@@ -130,6 +130,13 @@ public:
     void DrawCompCurve(int channel);
     void DrawLimitCurve(int channel);
     void rzbUnit0Click(QObject* sender);
+    // Link groups and channel copy (the link and copy dialogs call these).
+    std::uint16_t GetLinkMask(int channel) const;
+    std::uint16_t FindLinkGroup(int channel) const;
+    void SetChannelLink(int channel, std::uint16_t mask);
+    void CopyChannel(int source, int destination, bool refresh);
+    void ResyncAfterLink();
+    void SetLinkCaption(int head, int member);
     // A channel's name: 8 single-byte characters, NUL-padded.
     std::array<std::uint8_t, 8> GetChannelName(int channel) const;
     void SetChannelName(int channel, const std::array<std::uint8_t, 8>& name);
