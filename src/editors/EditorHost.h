@@ -17,6 +17,8 @@ public:
 
     virtual LUnitControl& Model() = 0;
     virtual void SendCommand(const LCmd& command, bool append) = 0;
+    // The device address put into every command.
+    virtual int GetDeviceId() const = 0;
     virtual CurveModels& Curves() = 0;
     // Raised while the program itself sets controls: value handlers return at once and the
     // model's setters store without sending.

@@ -4,13 +4,22 @@ namespace kt58 {
 
 Editors::Editors(EditorHost& host, const pages::PageAreaControls& pages, const pages::PageBarControls& pageBar)
     : overlays(host, pages),
-      peq(host, pages),
+      peq(host, pages, curveEdit),
+      crossover(host, pages, curveEdit),
+      curveMouse(host, pages, curveEdit, peq, crossover),
+      viewMode(host, pages, peq, overlays),
       dynamics(host, pages),
       delay(host, pages),
       geq(pages),
       matrix(host, pages, pageBar),
       levels(pages, dynamics)
 {
+}
+
+std::vector<QTimer*> Editors::Timers()
+{
+    return {&peq.EqCurveTimer(), &crossover.HpLpCurveTimer(), &curveMouse.MouseEqCurveTimer(), &geq.GeqCurveTimer(),
+            &dynamics.CompDispTimer(), &dynamics.LimitDispTimer()};
 }
 
 }  // namespace kt58

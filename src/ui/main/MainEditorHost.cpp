@@ -6,6 +6,7 @@ namespace kt58 {
 
 LUnitControl& MainEditorHost::Model() { return window.Model(); }
 void MainEditorHost::SendCommand(const LCmd& command, bool append) { window.SendCommand(command, append); }
+int MainEditorHost::GetDeviceId() const { return window.GetDeviceId(); }
 CurveModels& MainEditorHost::Curves() { return window.Curves(); }
 bool MainEditorHost::IsUpdating() const { return window.IsUpdating(); }
 void MainEditorHost::SetUpdating(bool on) { window.SetUpdating(on); }

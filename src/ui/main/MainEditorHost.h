@@ -13,6 +13,7 @@ public:
 
     LUnitControl& Model() override;
     void SendCommand(const LCmd& command, bool append) override;
+    int GetDeviceId() const override;
     CurveModels& Curves() override;
     bool IsUpdating() const override;
     void SetUpdating(bool on) override;
