@@ -221,7 +221,7 @@ void TfmMain::OnLevelReply(const BSTM& payload) { editors->levels.OnLevelReply(p
 void TfmMain::DeselectPeqBands() { editors->peq.DeselectPeqBands(); }
 void TfmMain::SelectFirstPeqBands() { editors->peq.SelectFirstPeqBands(); }
 void TfmMain::ResetPeqChannel(int channel) { editors->peq.ResetPeqChannel(channel); }
-const CurveEdit& TfmMain::curveEdit() const { return editors->curveEdit; }
+CurveEdit& TfmMain::curveEdit() { return editors->curveEdit; }
 void TfmMain::DrawCompCurve(int channel) { editors->dynamics.DrawCompCurve(channel); }
 void TfmMain::DrawLimitCurve(int channel) { editors->dynamics.DrawLimitCurve(channel); }
 void TfmMain::rzbUnit0Click(QObject* sender) { editors->delay.rzbUnit0Click(sender); }

@@ -130,7 +130,7 @@ public:
     void SelectFirstPeqBands();
     void ResetPeqChannel(int channel);
     // The editors' pending curve edits and the dragged marker.
-    const CurveEdit& curveEdit() const;
+    CurveEdit& curveEdit();
     void DrawCompCurve(int channel);
     void DrawLimitCurve(int channel);
     void rzbUnit0Click(QObject* sender);
