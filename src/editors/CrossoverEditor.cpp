@@ -47,9 +47,11 @@ void CrossoverEditor::Connect(int ch, bool lowCut)
     // Only the user's choice is an edit: a list set by the program (the refresh) raises nothing.
     QObject::connect(filter.rzcSlop, &QComboBox::activated, &receiver,
                      [this, ch, lowCut] { SlopeOrBypassChanged(ch, lowCut); });
-    // The wheel never changes a slope.
     QObject::connect(filter.rzcSlop, &DropDownList::wheelTurning, &receiver,
-                     [](int, Qt::KeyboardModifiers, QPoint, bool* handled) { *handled = true; });
+                     [lowCut](int, Qt::KeyboardModifiers, QPoint, bool* handled) {
+                         if (lowCut) rzcLowCutSlopInAMouseWheel(handled);
+                         else rzcHighCutSlopInAMouseWheel(handled);
+                     });
     QObject::connect(filter.rzbBypass, &BitmapButton::clicked, &receiver,
                      [this, ch, lowCut] { SlopeOrBypassChanged(ch, lowCut); });
 }

@@ -29,6 +29,9 @@ public:
     void rzcHighCutSlopInAChange(int channel);
     void rzbLowCutBypassInAClick(int channel);
     void rzbHighCutBypassInAClick(int channel);
+    // The wheel over a slope list: handled, so the wheel never changes a slope.
+    static void rzcLowCutSlopInAMouseWheel(bool* handled) { *handled = true; }
+    static void rzcHighCutSlopInAMouseWheel(bool* handled) { *handled = true; }
     void tmHpLpCurveTimer();
 
     // Leaves a crossover's curve to tmHpLpCurve: the latest values before it fires are drawn.

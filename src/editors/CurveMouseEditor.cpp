@@ -39,8 +39,6 @@ constexpr int DesignDpi = 96;
 constexpr double DesignDpiHoverScale = 1.5;
 const QColor DraggedCrossoverColour{0, 128, 0};
 
-bool IsBand(int channel, int band) { return IsValidChannel(channel) && band >= 0 && band < BandCount(channel); }
-
 }  // namespace
 
 CurveMouseEditor::CurveMouseEditor(EditorHost& host_, const pages::PageAreaControls& pages_, CurveEdit& curveEdit_,
@@ -93,7 +91,7 @@ void CurveMouseEditor::fftDrawInAMouseDown(LMyFFTDrawHpLp6dB& view, Qt::MouseBut
     for (int k = LastTestedMarker; k >= 0; --k) {
         if (!UnderPointer(view, pointer, *page.peqPeq, k, x, y, 1.0)) continue;
         curveEdit.dragMarker = k;
-        if (!IsBand(channel, k)) return;  // a crossover marker has no band button
+        if (!PeqBandEditor::IsBand(channel, k)) return;  // a crossover marker has no band button
         page.rzbEq[std::size_t(k)]->setDown(true);
         peq.rzbEq1InAClick(channel, k);
     }
@@ -133,7 +131,7 @@ void CurveMouseEditor::BandStep(int channel, int band, const CurvePointer& point
     const double offset = -table.GetGainValue(band) > 0 ? 1 : 0;
     const double gain = DragGain(pointer.LevelDown(y) + offset);
     const double freq = DragFrequency(pointer.Frequency(x));
-    if (!IsBand(channel, band)) return;
+    if (!PeqBandEditor::IsBand(channel, band)) return;
 
     const double q = table.GetQValue(band);
     const int type = table.GetTypeValue(band);
@@ -187,7 +185,7 @@ void CurveMouseEditor::CrossoverStep(int channel, int marker, const CurvePointer
     TMyPEQType8& table = *page.peqPeq;
     const int selected = table.GetNowIndex();
     if (selected != PeqBandEditor::NoBand) {
-        if (!IsBand(channel, selected)) return;
+        if (!PeqBandEditor::IsBand(channel, selected)) return;
         table.SetNowIndex(-1);
         page.rzbEq[std::size_t(selected)]->setDown(false);
     }
@@ -210,7 +208,7 @@ void CurveMouseEditor::tmMouseEqCurveTimer()
 {
     tmMouseEqCurve.setEnabled(false);
     const CurveEdit::BandDrag& edit = curveEdit.mouseEq;
-    if (!IsBand(edit.channel, edit.band)) return;
+    if (!PeqBandEditor::IsBand(edit.channel, edit.band)) return;
     peq.ShowPeqBandParams(edit.channel, true, edit.freq, edit.gain, edit.q);
     peq.FocusEqFreqEdit(edit.channel);
     peq.DrawBand(edit.channel, edit.band, edit.freq, edit.gain, edit.q, edit.type, edit.bypass != 0);

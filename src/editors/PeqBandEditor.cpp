@@ -52,8 +52,6 @@ void SetBandSection(Plot& plot, int band, double freq, double gain, double q, in
     section.Set(gain, freq, q, sd::PeqSectionType[std::size_t(std::clamp(type, 0, sd::PeqTypeCount - 1))]);
 }
 
-bool IsBand(int channel, int band) { return IsValidChannel(channel) && band >= 0 && band < BandCount(channel); }
-
 }  // namespace
 
 PeqBandEditor::PeqBandEditor(EditorHost& host_, const pages::PageAreaControls& pages_, CurveEdit& curveEdit_)
@@ -61,6 +59,11 @@ PeqBandEditor::PeqBandEditor(EditorHost& host_, const pages::PageAreaControls& p
 {
     QObject::connect(&tmEqCurve, &QTimer::timeout, &receiver, [this] { tmEqCurveTimer(); });
     for (int ch = 0; ch < ChannelCount; ++ch) Connect(ch);
+}
+
+bool PeqBandEditor::IsBand(int channel, int band)
+{
+    return IsValidChannel(channel) && band >= 0 && band < BandCount(channel);
 }
 
 void PeqBandEditor::Connect(int ch)
@@ -71,9 +74,8 @@ void PeqBandEditor::Connect(int ch)
     QObject::connect(table, &TMyPEQType8::OnChange, &receiver, [this, ch] { peqPeqInAChange(ch); });
     QObject::connect(table, &TMyPEQType8::OnEditMouseDown, &receiver,
                      [this, ch](int, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { peqPeqInAEditMouseDown(ch); });
-    // The wheel never changes a band's type.
     QObject::connect(table, &TMyPEQType8::OnPeqTypeMouseWheel, &receiver,
-                     [](int, int, Qt::KeyboardModifiers, QPoint, bool* handled) { *handled = true; });
+                     [](int, int, Qt::KeyboardModifiers, QPoint, bool* handled) { peqPeqInAPeqTypeMouseWheel(handled); });
     for (int band = 0; band < BandCount(ch); ++band) {
         BitmapButton* button = page.rzbEq[std::size_t(band)];
         QObject::connect(button, &BitmapButton::clicked, &receiver, [this, ch, band] { rzbEq1InAClick(ch, band); });
@@ -266,14 +268,10 @@ void PeqBandEditor::cvdEqFreqInAKeyDown(int channel, int key)
 
 // ---- band selection ----
 
-void PeqBandEditor::peqPeqInAEditMouseDown(int channel)
+void PeqBandEditor::SelectBand(int channel, int band)
 {
-    if (!IsValidChannel(channel)) return;
     const pages::ChannelPageControls& page = pages.channels[std::size_t(channel)];
     TMyPEQType8& table = *page.peqPeq;
-    const int band = table.GetNowIndex();
-    if (!IsBand(channel, band)) return;
-    page.rzbEq[std::size_t(band)]->setDown(true);
     const double freq = table.GetFreqValue(band);
     const double gain = table.GetGainValue(band);
     const double q = table.GetQValue(band);
@@ -281,22 +279,24 @@ void PeqBandEditor::peqPeqInAEditMouseDown(int channel)
     table.SetNowIndex(band);
     ShowPeqBandParams(channel, true, freq, gain, q);
     ShowBandOnCurve(channel, band, type, gain, q);
+}
+
+void PeqBandEditor::peqPeqInAEditMouseDown(int channel)
+{
+    if (!IsValidChannel(channel)) return;
+    const pages::ChannelPageControls& page = pages.channels[std::size_t(channel)];
+    const int band = page.peqPeq->GetNowIndex();
+    if (!IsBand(channel, band)) return;
+    page.rzbEq[std::size_t(band)]->setDown(true);
+    SelectBand(channel, band);
     page.lbFftParam->setVisible(true);
 }
 
 void PeqBandEditor::rzbEq1InAClick(int channel, int band)
 {
     if (!IsBand(channel, band)) return;
-    const pages::ChannelPageControls& page = pages.channels[std::size_t(channel)];
-    TMyPEQType8& table = *page.peqPeq;
-    const double freq = table.GetFreqValue(band);
-    const double gain = table.GetGainValue(band);
-    const double q = table.GetQValue(band);
-    const int type = table.GetTypeValue(band);
-    table.SetNowIndex(band);
-    ShowPeqBandParams(channel, true, freq, gain, q);
-    ShowBandOnCurve(channel, band, type, gain, q);
-    page.lbFftParam->setVisible(true);
+    SelectBand(channel, band);
+    pages.channels[std::size_t(channel)].lbFftParam->setVisible(true);
     FocusEqFreqEdit(channel);
 }
 
@@ -322,16 +322,8 @@ void PeqBandEditor::DeselectPeqBands()
 void PeqBandEditor::SelectFirstPeqBands()
 {
     for (int ch = 0; ch < ChannelCount; ++ch) {
-        const pages::ChannelPageControls& page = pages.channels[std::size_t(ch)];
-        TMyPEQType8& table = *page.peqPeq;
-        page.rzbEq[0]->setDown(true);
-        const double freq = table.GetFreqValue(0);
-        const double gain = table.GetGainValue(0);
-        const double q = table.GetQValue(0);
-        const int type = table.GetTypeValue(0);
-        table.SetNowIndex(0);
-        ShowPeqBandParams(ch, true, freq, gain, q);
-        ShowBandOnCurve(ch, 0, type, gain, q);
+        pages.channels[std::size_t(ch)].rzbEq[0]->setDown(true);
+        SelectBand(ch, 0);
     }
 }
 

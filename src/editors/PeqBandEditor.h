@@ -24,6 +24,9 @@ public:
     // The table's selected row when no band is selected; no row shows it.
     static constexpr int NoBand = 15;
 
+    // A band of the channel's table, one with a band button (NoBand is none).
+    static bool IsBand(int channel, int band);
+
     PeqBandEditor(EditorHost& host, const pages::PageAreaControls& pages, CurveEdit& curveEdit);
     PeqBandEditor(const PeqBandEditor&) = delete;
     PeqBandEditor& operator=(const PeqBandEditor&) = delete;
@@ -33,6 +36,8 @@ public:
     void peqPeqInAChange(int channel);
     // A row's field was clicked; the table has made that row current.
     void peqPeqInAEditMouseDown(int channel);
+    // The wheel over a row's type list: handled, so the wheel never changes a band's type.
+    static void peqPeqInAPeqTypeMouseWheel(bool* handled) { *handled = true; }
     // A band button was clicked: its band becomes the selected one.
     void rzbEq1InAClick(int channel, int band);
     // Band panel sliders: the box text at once, the band through tmEqCurve.
@@ -70,6 +75,8 @@ public:
 private:
     // The panel's writes, with the updating flag raised around them and put back after.
     void WritePanel(int channel, bool enabled, double freq, double gain, double q);
+    // Makes a band the table's selected row and shows it in the panel and on the curve.
+    void SelectBand(int channel, int band);
     // Applies the Q rule of the row's type; true when it corrected the row's Q (the table then
     // notified, and the nested run did the update).
     bool ApplyQRule(int channel, int band, int type, double& q);

@@ -60,7 +60,7 @@ void ViewModeEditor::SwitchViewMode(int channel, std::uint8_t mode)
     readout.q = float(table.GetQValue(row));
     curves.SwitchViewMode(channel, mode, peq.TableBands(channel), host.Model().GetCrossover(channel), readout);
     // With no band selected there is no band to read out.
-    if (row < 0 || row >= BandCount(channel)) curves.PlotAt(channel).DrawParameter(0, 0, 0, 0, false);
+    if (!PeqBandEditor::IsBand(channel, row)) curves.PlotAt(channel).DrawParameter(0, 0, 0, 0, false);
 
     LMyFFTDrawHpLp6dB& view = *page.fftDraw;
     const AxisScale axis = AxisScaleOf(mode);
