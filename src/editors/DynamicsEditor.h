@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OneShotTimer.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -35,6 +37,10 @@ public:
     int CompChannel() const { return compChannel; }
     int LimitChannel() const { return limitChannel; }
 
+    // The compressor and limiter charts' 1 ms redraw timers.
+    OneShotTimer& CompDispTimer() { return tmCompDisp; }
+    OneShotTimer& LimitDispTimer() { return tmLimitDisp; }
+
 private:
     static constexpr int OutputCurvePoints = 4;
 
@@ -48,6 +54,8 @@ private:
     int gateChannel = 0;   // InA
     int compChannel = 3;   // Out1
     int limitChannel = 3;  // Out1
+    OneShotTimer tmCompDisp{QStringLiteral("tmCompDisp")};
+    OneShotTimer tmLimitDisp{QStringLiteral("tmLimitDisp")};
 };
 
 }  // namespace kt58

@@ -18,6 +18,8 @@ public:
 
     virtual LUnitControl& Model() = 0;
     virtual void SendCommand(const LCmd& command, bool append) = 0;
+    // The device address put into every command.
+    virtual int GetDeviceId() const = 0;
     virtual CurveModels& Curves() = 0;
     // Raised while the program itself sets controls: value handlers return at once and the
     // model's setters store without sending.
@@ -28,9 +30,8 @@ public:
     // The window's height above its design height, kept by the layout.
     virtual int ExtraHeight() const = 0;
 
-    // The device: whether one is connected, and the address every command carries.
+    // Whether a device is connected.
     virtual bool IsOnline() const = 0;
-    virtual int GetDeviceId() const = 0;
     // The next acknowledge of the device starts a full re-read of its state (channel copy,
     // link change); only while online.
     virtual void ExpectResync() = 0;

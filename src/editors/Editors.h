@@ -1,5 +1,8 @@
 #pragma once
 
+#include "editors/CrossoverEditor.h"
+#include "editors/CurveEdit.h"
+#include "editors/CurveMouseEditor.h"
 #include "editors/CurveOverlays.h"
 #include "editors/DelayEditor.h"
 #include "editors/DynamicsEditor.h"
@@ -9,6 +12,11 @@
 #include "editors/LinkEditor.h"
 #include "editors/MatrixEditor.h"
 #include "editors/PeqBandEditor.h"
+#include "editors/ViewModeEditor.h"
+
+#include <vector>
+
+class QTimer;
 
 namespace kt58 {
 
@@ -20,8 +28,16 @@ public:
     Editors(const Editors&) = delete;
     Editors& operator=(const Editors&) = delete;
 
+    // The editors' 1 ms redraw timers, for the window's index of names.
+    std::vector<QTimer*> Timers();
+
+    // The pending edits of the redraw timers and the dragged marker, shared by the editors.
+    CurveEdit curveEdit;
     CurveOverlays overlays;
     PeqBandEditor peq;
+    CrossoverEditor crossover;
+    CurveMouseEditor curveMouse;
+    ViewModeEditor viewMode;
     DynamicsEditor dynamics;
     // Link groups and their mirrors, which the gain, delay and dynamics editors call.
     LinkEditor links;

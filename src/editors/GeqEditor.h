@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OneShotTimer.h"
+
 namespace kt58 {
 
 namespace pages {
@@ -17,8 +19,12 @@ public:
     // Over an input's graphic-EQ view, redrawn at once.
     void ShowGeqBypass(int input, bool bypassed);
 
+    // The graphic-EQ views' 1 ms redraw timer.
+    OneShotTimer& GeqCurveTimer() { return tmGeqCurve; }
+
 private:
     const pages::PageAreaControls& pages;
+    OneShotTimer tmGeqCurve{QStringLiteral("tmGeqCurve")};
 };
 
 }  // namespace kt58

@@ -157,6 +157,7 @@ void LMyFFTDrawHpLp6dB::DrawBlock(double y, double x, Colour colour, int index, 
     DrawMarkerShape(kind, index, sx, sy);
     FBlockKind[i] = kind;
     FBlockHidden[i] = hidden;
+    FBlockDrawn[i] = true;
 }
 
 void LMyFFTDrawHpLp6dB::SetBlockParameter(int index, double freq, double gain, double q, int type)

@@ -114,6 +114,9 @@ public:
     // --- Markers and overlays ----------------------------------------------------------------
     void SetBlockPosition(double sx, double sy, int index);
     QPoint GetBlockPos(int index) const;  // (0, 0) for an index outside 0..49
+    // Marker index was drawn on this view and is not hidden; GetBlockPos of any other index
+    // names no marker.
+    bool IsBlockShown(int index) const;
     void SetParameterDisplay(bool on) { FParameterDisplay = on; }
     bool ParameterDisplay() const { return FParameterDisplay; }
     void BlockPaint();
@@ -388,6 +391,7 @@ private:
     std::array<double, BlockCount> FBlockScreenX{};
     std::array<double, BlockCount> FBlockScreenY{};
     std::array<bool, BlockCount> FBlockHidden{};
+    std::array<bool, BlockCount> FBlockDrawn{};
     std::array<int, BlockCount> FBlockKind{};
 
     // Selected band.

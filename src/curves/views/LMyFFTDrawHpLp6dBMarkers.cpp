@@ -30,6 +30,12 @@ QPoint LMyFFTDrawHpLp6dB::GetBlockPos(int index) const
     return FBlockPos[std::size_t(index)];
 }
 
+bool LMyFFTDrawHpLp6dB::IsBlockShown(int index) const
+{
+    if (index < 0 || index >= BlockCount) return false;
+    return FBlockDrawn[std::size_t(index)] && !FBlockHidden[std::size_t(index)];
+}
+
 // The marker of kind at page point (sx, sy); the caller sets the pen width.
 void LMyFFTDrawHpLp6dB::DrawMarkerShape(int kind, int index, double sx, double sy)
 {

@@ -7,6 +7,7 @@ namespace kt58 {
 
 LUnitControl& MainEditorHost::Model() { return window.Model(); }
 void MainEditorHost::SendCommand(const LCmd& command, bool append) { window.SendCommand(command, append); }
+int MainEditorHost::GetDeviceId() const { return window.GetDeviceId(); }
 CurveModels& MainEditorHost::Curves() { return window.Curves(); }
 bool MainEditorHost::IsUpdating() const { return window.IsUpdating(); }
 void MainEditorHost::SetUpdating(bool on) { window.SetUpdating(on); }
@@ -14,7 +15,6 @@ QString MainEditorHost::Translate(const QString& key) const { return window.Tran
 int MainEditorHost::CurrentPage() const { return window.CurrentPage(); }
 int MainEditorHost::ExtraHeight() const { return window.ExtraHeight(); }
 bool MainEditorHost::IsOnline() const { return window.Session().IsOnline(); }
-int MainEditorHost::GetDeviceId() const { return window.GetDeviceId(); }
 void MainEditorHost::ExpectResync() { window.Session().ExpectResync(); }
 void MainEditorHost::StopLevelPolling() { window.Session().StopLevelPolling(); }
 void MainEditorHost::RefreshFromModel() { window.RefreshFromModel(); }

@@ -2,6 +2,7 @@
 
 #include "common/SharedDefinitions.h"
 #include "curves/CurveModels.h"
+#include "editors/CurveEdit.h"
 #include "model/UnitFile.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
@@ -53,7 +54,12 @@ void MainSessionScreen::ClosePanelPassword() { window.PanelPasswordDialog().done
 
 void MainSessionScreen::RefreshFromModel() { window.RefreshFromModel(); }
 
-void MainSessionScreen::HideBandReadout() { window.Curves().PlotAt(0).DrawParameter(0, 0, 0, 0, false); }
+// On the view of the graphic-EQ edit last pending (0 until there was one).
+void MainSessionScreen::HideBandReadout()
+{
+    const int plot = window.curveEdit().geq.geqPlot;
+    if (plot >= 0 && plot < CurveModels::PlotCount) window.Curves().PlotAt(plot).DrawParameter(0, 0, 0, 0, false);
+}
 
 void MainSessionScreen::ShowStoredPreset(int presetNumber, const NameBytes14& name)
 {

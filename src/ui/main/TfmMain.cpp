@@ -89,9 +89,6 @@ void TfmMain::BuildTimers()
     // QTimer stops itself before its handler runs, so each start gives exactly one run.
     tmStartConnect = MakeTimer("tmStartConnect", 300, true);
     connect(tmStartConnect, &QTimer::timeout, this, &TfmMain::rzbMenuLinkClick);
-    // The editors' 1 ms redraw timers; their handlers arrive with the editors.
-    for (const char* name : {"tmEqCurve", "tmHpLpCurve", "tmMouseEqCurve", "tmGeqCurve", "tmCompDisp", "tmLimitDisp"})
-        MakeTimer(name, 1, true);
 }
 
 void TfmMain::BuildEditors()
@@ -110,6 +107,9 @@ void TfmMain::IndexComponents()
         const QString name = object->objectName();
         if (!name.isEmpty()) components.insert(name.toLower(), object);
     }
+    // The editors own their redraw timers.
+    if (editors)
+        for (QTimer* timer : editors->Timers()) components.insert(timer->objectName().toLower(), timer);
 }
 
 QObject* TfmMain::FindComponent(const QString& name) const
@@ -132,7 +132,7 @@ void TfmMain::FormCreate()
     const QString title = QString::fromLatin1(sd::ProgramTitle.data(), qsizetype(sd::ProgramTitle.size()));
     setWindowTitle(title + QLatin1Char(' ') + QString::fromLatin1(sd::VersionText.data(), qsizetype(sd::VersionText.size())));
     SetDeviceId(1);
-    dragMarker = -1;
+    editors->curveEdit.dragMarker = -1;
     currentPage = PageGain;
 
     // Only the Gain page is shown, with InA's curve box left behind it.
@@ -220,6 +220,8 @@ void TfmMain::ClearLevelMeters() { editors->levels.ClearLevelMeters(); }
 void TfmMain::OnLevelReply(const BSTM& payload) { editors->levels.OnLevelReply(payload); }
 void TfmMain::DeselectPeqBands() { editors->peq.DeselectPeqBands(); }
 void TfmMain::SelectFirstPeqBands() { editors->peq.SelectFirstPeqBands(); }
+void TfmMain::ResetPeqChannel(int channel) { editors->peq.ResetPeqChannel(channel); }
+CurveEdit& TfmMain::curveEdit() { return editors->curveEdit; }
 void TfmMain::DrawCompCurve(int channel) { editors->dynamics.DrawCompCurve(channel); }
 void TfmMain::DrawLimitCurve(int channel) { editors->dynamics.DrawLimitCurve(channel); }
 void TfmMain::rzbUnit0Click(QObject* sender) { editors->delay.rzbUnit0Click(sender); }

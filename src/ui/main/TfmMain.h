@@ -23,6 +23,7 @@ namespace kt58 {
 
 class ConnectionScan;
 class CurveModels;
+struct CurveEdit;
 class Editors;
 class EditorHost;
 class LUnitControl;
@@ -127,6 +128,9 @@ public:
     void ClearLevelMeters();
     void DeselectPeqBands();
     void SelectFirstPeqBands();
+    void ResetPeqChannel(int channel);
+    // The editors' pending curve edits and the dragged marker.
+    CurveEdit& curveEdit();
     void DrawCompCurve(int channel);
     void DrawLimitCurve(int channel);
     void rzbUnit0Click(QObject* sender);
@@ -252,7 +256,6 @@ private:
     bool exitConfirmed = false;
     bool shownOnce = false;
     int currentPage = PageGain;
-    int dragMarker = -1;
     int extraHeight = 0;
     std::uint32_t ipAddress = 0;  // first octet in the top byte
 };
