@@ -46,6 +46,7 @@ void ConnectionScan::StartScan()
     // A verdict left over from an earlier link must not end this scan at its first watchdog.
     connected = 0;
     extraCandidates = 0;
+    openFailures.clear();
     buttonsEnabled = false;
     ScanDevices();
     emit stateChanged();
@@ -145,6 +146,12 @@ void ConnectionScan::Hide() { emit hideRequested(); }
 void ConnectionScan::ResetScanBar()
 {
     barPosition = 0;
+    emit stateChanged();
+}
+
+void ConnectionScan::OpenFailed(const QString& reason)
+{
+    openFailures.append(reason);
     emit stateChanged();
 }
 

@@ -57,6 +57,8 @@ public:
     void Show() override;
     void Hide() override;
     void ResetScanBar() override;
+    // Kept until the next scan starts.
+    void OpenFailed(const QString& reason) override;
 
     // The view reports whether it is on screen.
     void SetShown(bool on) { shown = on; }
@@ -76,6 +78,8 @@ public:
     QStringList SerialPorts() const { return ports; }
     // Whether rescan, setup and offline are offered (not while a scan runs).
     bool ButtonsEnabled() const { return buttonsEnabled; }
+    // Why candidates of this scan could not be opened, one line each.
+    QStringList OpenFailures() const { return openFailures; }
 
     void tmConnectTimer();
     void tmLinkBrokenTimer();
@@ -115,6 +119,7 @@ private:
     QTimer* tmRunComConnect = nullptr;
 
     QStringList ports;
+    QStringList openFailures;
     Status status = Status::Initial;
     int connected = 0;
     int candidate = 0;

@@ -122,6 +122,7 @@ void DeviceSession::Connect(LinkKind kind)
     lastOpenError.clear();
     std::unique_ptr<LinkProc> link = opener->Open(kind, *this, Id(), lastOpenError);
     if (!link) {
+        scan.OpenFailed(CandidateName(kind) + QStringLiteral(": ") + QString::fromStdString(lastOpenError));
         // A serial port that cannot be opened leaves the candidate to the scan's watchdog.
         if (kind == LinkKind::Serial) ReportLinkBroken();
         else scan.ConnectResult(0);
@@ -132,6 +133,16 @@ void DeviceSession::Connect(LinkKind kind)
     SetRetryLimit(ConnectRetryLimit);
     state = LinkState::Connecting;
     Request(Code::Connect, true, Code::Connect);
+}
+
+QString DeviceSession::CandidateName(LinkKind kind) const
+{
+    switch (kind) {
+    case LinkKind::Serial: return ComPortName();
+    case LinkKind::Usb: return QStringLiteral("USB");
+    case LinkKind::Network: return QStringLiteral("NET");
+    }
+    return {};
 }
 
 void DeviceSession::CloseLink()

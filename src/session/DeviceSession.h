@@ -144,6 +144,8 @@ private:
 
     const QString& ComPortName() const { return opener->Settings().serialPortName; }
     void Connect(LinkKind kind);
+    // How the window names a link of that kind: "USB", "NET" or the serial port.
+    QString CandidateName(LinkKind kind) const;
     void CloseLink();
     void ReportLinkBroken();
     void ShowConnectionDialogLater();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kt58 {
 
 // The connection scan as the device session sees it: the verdict on each candidate, a link
@@ -21,6 +23,8 @@ public:
     virtual void Hide() = 0;
     // The scan bar back to 0 (after a link that was online broke).
     virtual void ResetScanBar() = 0;
+    // A candidate's link could not be opened, and why ("USB: No permission to open ...").
+    virtual void OpenFailed(const QString& /*reason*/) {}
 };
 
 }  // namespace kt58

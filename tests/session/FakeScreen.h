@@ -114,6 +114,11 @@ public:
         dialogVisible = false;
     }
     void ResetScanBar() override { Note("scan bar reset"); }
+    void OpenFailed(const QString& reason) override
+    {
+        Note("open failed");
+        openFailures << reason;
+    }
 
     int Count(const QString& call) const { return int(calls.count(call)); }
     // The position of the last occurrence of a call, or -1.
@@ -133,6 +138,7 @@ public:
     bool mainFormEnabled = true;
     std::vector<BSTM> levelPayloads;
     std::vector<int> connectResults;
+    QStringList openFailures;
     bool dialogConnected = false;
     bool dialogVisible = false;
     std::function<void()> onPasswordPrompt;

@@ -149,8 +149,33 @@ TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
         EXPECT_EQ(screen.Count("link broken") + screen.Count("connect result 0"), 1);
         EXPECT_FALSE(session.HasOpenLink());
         EXPECT_FALSE(session.LastOpenError().empty());
+        ASSERT_EQ(screen.openFailures.size(), 1);
+        EXPECT_TRUE(screen.openFailures[0].endsWith(QString::fromStdString(session.LastOpenError())))
+            << "the scan is told why: " << screen.openFailures[0].toStdString();
         EXPECT_EQ(session.State(), LinkState::Offline);
     }
+}
+
+// The most common reason a USB device does not open: no permission on its device node. The scan
+// is told why, with how to allow access.
+TEST(SessionUsb, APermissionErrorTellsTheScanHowToAllowAccess)
+{
+    AppReady app;
+    FakeHidBackend backend;
+    backend.Attach("/dev/hidraw3");
+    backend.DenyAccess("/dev/hidraw3");
+    FakeScreen screen;
+    SessionHost host;
+    LUnitControl model(host);
+    LinkSettings settings;
+    settings.hidBackend = &backend;
+    DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(settings));
+    ASSERT_TRUE(session.Opener().FindHidDevice());
+    session.ConnectUsb();
+    EXPECT_EQ(screen.connectResults, std::vector<int>{0});
+    EXPECT_EQ(screen.openFailures,
+              QStringList{QStringLiteral("USB: No permission to open /dev/hidraw3. Allow access with the udev rule "
+                                         "70-kt58.rules (README, \"USB access\"), then plug the device in again.")});
 }
 
 TEST(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)

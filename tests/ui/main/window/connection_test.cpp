@@ -5,6 +5,7 @@
 #include "RefreshFixture.h"
 
 #include "SimHost.h"
+#include "link/FakeHid.h"
 #include "link/LinkTestSupport.h"
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
@@ -175,6 +176,39 @@ TEST_F(ConnectionTest, NoCandidateSaysNoDeviceFoundAtOnce)
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_FALSE(window.Session().HasOpenLink());
     EXPECT_TRUE(window.Frame().pageBar.rzbMenuLink->isEnabled());
+}
+
+// A KT-58 whose device node the user may not open: the scan ends with "No Device found." and
+// the dialog says why and how to allow access.
+TEST_F(ConnectionTest, AUsbDeviceWithoutPermissionIsShownWithHowToAllowAccess)
+{
+    kt58::test::FakeHidBackend backend;
+    backend.Attach("/dev/hidraw3");
+    backend.DenyAccess("/dev/hidraw3");
+    MainOptions options = kt58::test::TestMainOptions();
+    options.hidBackend = &backend;
+    TfmMain window(options);
+    kt58::test::StopStartConnect(window);
+    window.show();
+    TfmNetwork& dialog = window.ConnectionDialog();
+    QString status;
+    QString reason;
+    WhenShown(dialog, [&] {
+        auto* ended = new QTimer(&dialog);
+        QObject::connect(ended, &QTimer::timeout, &dialog, [&, ended] {
+            if (!dialog.ButtonsEnabled()) return;
+            ended->stop();
+            status = dialog.ScanText();
+            reason = dialog.ReasonText();
+            dialog.btnExitClick();
+        });
+        ended->start(5);
+    });
+    window.rzbMenuLinkClick();
+    EXPECT_EQ(status, QStringLiteral("No Device found."));
+    EXPECT_EQ(reason, QStringLiteral("USB: No permission to open /dev/hidraw3. Allow access with the udev rule "
+                                     "70-kt58.rules (README, \"USB access\"), then plug the device in again."));
+    EXPECT_FALSE(window.Session().HasOpenLink());
 }
 
 TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
