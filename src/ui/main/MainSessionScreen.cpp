@@ -124,11 +124,20 @@ void MainSessionScreen::ShowLinkTrace(const std::string& line)
 
 void MainSessionScreen::ShowLinkError(const std::string& text)
 {
+    const QString message = QString::fromStdString(text);
+    if (linkErrorBox) {
+        linkErrorRepeats = linkErrorBox->text() == message ? linkErrorRepeats + 1 : 0;
+        linkErrorBox->setText(message);
+        linkErrorBox->setInformativeText(linkErrorRepeats > 0 ? QStringLiteral("Repeated %1 times.").arg(linkErrorRepeats + 1)
+                                                              : QString());
+        return;
+    }
     // Shown without waiting: the link goes on reading while the user reads the message.
-    auto* box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), QString::fromStdString(text),
-                                QMessageBox::Ok, &window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
+    linkErrorRepeats = 0;
+    linkErrorBox = new QMessageBox(QMessageBox::Warning, window.windowTitle(), message, QMessageBox::Ok, &window);
+    linkErrorBox->setObjectName(QStringLiteral("linkErrorBox"));
+    linkErrorBox->setAttribute(Qt::WA_DeleteOnClose);
+    linkErrorBox->show();
 }
 
 }  // namespace kt58

@@ -2,6 +2,10 @@
 
 #include "session/SessionScreen.h"
 
+#include <QPointer>
+
+class QMessageBox;
+
 namespace kt58 {
 
 class TfmMain;
@@ -40,6 +44,9 @@ public:
 
 private:
     TfmMain& window;
+    // The one box of the link's errors: a link that keeps failing updates it.
+    QPointer<QMessageBox> linkErrorBox;
+    int linkErrorRepeats = 0;  // the same text shown again while the box is open
 };
 
 }  // namespace kt58
