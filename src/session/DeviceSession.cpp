@@ -1,6 +1,7 @@
 #include "session/DeviceSession.h"
 
 #include "link/LCommProc.h"
+#include "link/LUsbProc.h"
 #include "model/LUnitControl.h"
 #include "session/NamedTimer.h"
 #include "session/ScanListener.h"
@@ -46,6 +47,12 @@ DeviceSession::DeviceSession(LUnitControl& model_, SessionScreen& screen_, ScanL
     connect(tmInLevelDet, &QTimer::timeout, this, &DeviceSession::OnLevelPollTimer);
     connect(tmCheck, &QTimer::timeout, this, &DeviceSession::OnCheckTimer);
     connect(tmCmd, &QTimer::timeout, this, &DeviceSession::OnCmdTimer);
+    tmHidWatch = MakeNamedTimer(*this, "tmHidWatch", HidWatchMs, false);
+    connect(tmHidWatch, &QTimer::timeout, this, &DeviceSession::PollHidDevices);
+    if (opener->Settings().hidBackend != nullptr) {
+        PollHidDevices();
+        tmHidWatch->start();
+    }
 }
 
 // The router, a member, closes and deletes the open link while this listener still exists.
@@ -168,7 +175,7 @@ void DeviceSession::Disconnect()
     if (!scan.IsConnected()) return;
     // A candidate still connecting keeps its state; online and connected end here.
     LeaveOnline();
-    opener->FindHidDevice();
+    PollHidDevices();
     screen.ShowOffline();
     screen.SetMainFormEnabled(true);
     StopLevelPoll();
@@ -177,7 +184,7 @@ void DeviceSession::Disconnect()
 
 void DeviceSession::PrepareNetworkLink()
 {
-    opener->FindHidDevice();
+    PollHidDevices();
     // The network link connects when it is opened; automatic address setting offers no
     // network candidate.
     if (autoIp) opener->Settings().deviceAddress.clear();
@@ -191,6 +198,22 @@ void DeviceSession::StartDelayedDisconnect()
 void DeviceSession::OnUsbDeviceUnplugged()
 {
     if (router.Link() != nullptr && router.Link()->Kind() == LinkKind::Usb) tmLinkBroken->start();
+}
+
+void DeviceSession::PollHidDevices()
+{
+    HidBackend* backend = opener->Settings().hidBackend;
+    if (backend == nullptr) return;
+    const HidWatch::Changes changes = hidWatch.Look(*backend);
+    // Only the device under the open link breaks it: another KT-58 may come and go meanwhile.
+    const auto* usb = dynamic_cast<const LUsbProc*>(router.Link());
+    if (usb != nullptr && std::find(changes.gone.begin(), changes.gone.end(), usb->DevicePath()) != changes.gone.end())
+        OnUsbDeviceUnplugged();
+    std::string& candidate = opener->Settings().hidDevicePath;
+    const bool had = !candidate.empty();
+    candidate = HidWatch::Choose(candidate, changes);
+    if (!changes.arrived.empty() || (!had && !candidate.empty())) screen.ShowHidStatus(true);
+    else if (had && candidate.empty()) screen.ShowHidStatus(false);
 }
 
 void DeviceSession::ReportLinkBroken()

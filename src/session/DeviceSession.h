@@ -5,6 +5,7 @@
 #include "link/LinkRouter.h"
 #include "model/PresetFile.h"
 #include "model/UnitFile.h"
+#include "session/HidWatch.h"
 #include "session/LinkOpener.h"
 #include "session/LinkState.h"
 #include "session/PendingStep.h"
@@ -42,6 +43,7 @@ public:
     static constexpr int PresetFileBulk = 12;  // bulkKind while a preset file is being sent
     static constexpr int PresetCount = 20;
     static constexpr int ChunkCount = 22;
+    static constexpr int HidWatchMs = 1000;
     static inline const QString PasswordErrorText = QStringLiteral("Password Error!!");
     static inline const QString CheckTimeOutText = QStringLiteral("Check Time Out!");
 
@@ -94,6 +96,10 @@ public:
     void StartDelayedDisconnect();
     // The USB device went away while the USB link is open: tmLinkBroken.
     void OnUsbDeviceUnplugged();
+    // Enumerates the HID devices again (tmHidWatch, every HidWatchMs): the status label follows
+    // them, a device plugged in becomes the USB candidate, and the open USB link's device going
+    // away breaks the link.
+    void PollHidDevices();
 
     // The language key of what is wrong with an identification text, or an empty key.
     static QString IdentificationError(std::span<const std::uint8_t> payload);
@@ -210,6 +216,7 @@ private:
     std::unique_ptr<LinkOpener> opener;
     LinkRouter router;
     std::string lastOpenError;
+    HidWatch hidWatch;
 
     // Kept as it was reached: a candidate given up or a link lost while only online leaves its
     // state behind, and State() reads Offline once no link is open.
@@ -244,6 +251,7 @@ private:
     QTimer* tmInLevelDet = nullptr;  // repeating
     QTimer* tmCheck = nullptr;
     QTimer* tmCmd = nullptr;
+    QTimer* tmHidWatch = nullptr;  // repeating, while a HID backend is set
 };
 
 }  // namespace kt58

@@ -87,6 +87,8 @@ public:
     void OnLevelReply(const BSTM& payload) override { levelPayloads.push_back(payload); }
     void ClearLevelMeters() override { ++meterClears; }
 
+    void ShowHidStatus(bool attached) override { hidStatus << QString::fromLatin1(attached ? "attached" : "gone"); }
+
     void PromptSaveUnitFile() override
     {
         Note("save unit file");
@@ -139,6 +141,7 @@ public:
     std::vector<BSTM> levelPayloads;
     std::vector<int> connectResults;
     QStringList openFailures;
+    QStringList hidStatus;
     bool dialogConnected = false;
     bool dialogVisible = false;
     std::function<void()> onPasswordPrompt;

@@ -170,7 +170,7 @@ TEST(SessionUsb, APermissionErrorTellsTheScanHowToAllowAccess)
     LinkSettings settings;
     settings.hidBackend = &backend;
     DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(settings));
-    ASSERT_TRUE(session.Opener().FindHidDevice());
+    ASSERT_TRUE(session.HasHidDevice()) << "found when the session started";
     session.ConnectUsb();
     EXPECT_EQ(screen.connectResults, std::vector<int>{0});
     EXPECT_EQ(screen.openFailures,
@@ -192,7 +192,7 @@ TEST(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
     settings.hidBackend = &backend;
     DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(settings));
     host.session = &session;
-    ASSERT_TRUE(session.Opener().FindHidDevice());
+    ASSERT_TRUE(session.HasHidDevice()) << "found when the session started";
     EXPECT_TRUE(session.HasHidDevice());
 
     session.ConnectUsb();
@@ -207,6 +207,58 @@ TEST(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
     EXPECT_FALSE(session.HasOpenLink());
     EXPECT_EQ(screen.Count("scan bar reset"), 1);
     EXPECT_FALSE(session.HasHidDevice()) << "the devices were enumerated again";
+    host.session = nullptr;
+}
+
+// hidraw tells of no unplug: the session looks at the attached devices every second. The device
+// under the open USB link going away breaks the link through tmLinkBroken; another KT-58 may come
+// and go meanwhile; a device plugged in becomes the USB candidate, a later one over an earlier one.
+TEST(SessionUsb, TheAttachedDevicesAreWatched)
+{
+    AppReady app;
+    Watchdog watchdog;
+    sim::SimDevice device;
+    FakeHidBackend backend;
+    backend.Attach("/dev/hidraw1", &device);
+    FakeScreen screen;
+    SessionHost host;
+    LUnitControl model(host);
+    LinkSettings settings;
+    settings.hidBackend = &backend;
+    DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(settings));
+    host.session = &session;
+    const std::string& candidate = session.Opener().Settings().hidDevicePath;
+    EXPECT_EQ(candidate, "/dev/hidraw1");
+    EXPECT_EQ(screen.hidStatus, QStringList{QStringLiteral("attached")});
+    session.ConnectUsb();
+    ASSERT_TRUE(WaitUntil([&] { return screen.refreshes == 1; }));
+    const QTimer* linkBroken = session.findChild<QTimer*>(QStringLiteral("tmLinkBroken"));
+
+    backend.Attach("/dev/hidraw2");
+    session.PollHidDevices();
+    EXPECT_EQ(candidate, "/dev/hidraw2") << "a later device takes over";
+    backend.Unplug("/dev/hidraw2");
+    session.PollHidDevices();
+    EXPECT_FALSE(linkBroken->isActive()) << "not the link's device";
+    EXPECT_EQ(candidate, "/dev/hidraw1");
+
+    // Gone from the enumeration while its reads go on: only the watch can tell.
+    backend.HideFromEnumeration("/dev/hidraw1");
+    session.PollHidDevices();
+    EXPECT_TRUE(linkBroken->isActive());
+    EXPECT_EQ(linkBroken->interval(), 300);
+    EXPECT_TRUE(session.HasOpenLink()) << "closed when tmLinkBroken fires";
+    EXPECT_EQ(screen.hidStatus.last(), QStringLiteral("gone"));
+    ASSERT_TRUE(WaitUntil([&] { return screen.Count("connection dialog shown") == 1; }));
+    EXPECT_FALSE(session.HasOpenLink());
+    EXPECT_EQ(screen.Count("scan bar reset"), 1);
+    EXPECT_FALSE(session.HasHidDevice());
+
+    // The watch's own timer finds a device plugged in.
+    backend.Attach("/dev/hidraw3");
+    ASSERT_TRUE(WaitUntil([&] { return session.HasHidDevice(); }, 3000));
+    EXPECT_EQ(candidate, "/dev/hidraw3");
+    EXPECT_EQ(screen.hidStatus.last(), QStringLiteral("attached"));
     host.session = nullptr;
 }
 

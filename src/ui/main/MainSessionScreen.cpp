@@ -117,6 +117,14 @@ void MainSessionScreen::PromptSaveUnitFile()
     if (!UnitFile::Save(UnitFile::SavePath(chosen), window.Model(), &error)) window.InformationDialog().ShowMessage(error);
 }
 
+void MainSessionScreen::ShowHidStatus(bool attached)
+{
+    static const QString detected = QStringLiteral("Detect HID");
+    Label* status = window.Frame().presetBar.lbStatus;
+    if (attached) status->setText(detected);
+    else if (window.isVisible() && status->text() == detected) status->setText(QStringLiteral("OffLine"));
+}
+
 void MainSessionScreen::ShowLinkTrace(const std::string& line)
 {
     window.FrameTraceWindow().AppendLine(QString::fromStdString(line));

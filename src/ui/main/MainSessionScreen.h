@@ -41,6 +41,9 @@ public:
     void PromptSaveUnitFile() override;
     void ShowLinkTrace(const std::string& line) override;
     void ShowLinkError(const std::string& text) override;
+    // lbStatus: "Detect HID" when a device is found; "OffLine" when it went away, only while the
+    // window shows and the label reads "Detect HID".
+    void ShowHidStatus(bool attached) override;
 
 private:
     TfmMain& window;

@@ -211,6 +211,34 @@ TEST_F(ConnectionTest, AUsbDeviceWithoutPermissionIsShownWithHowToAllowAccess)
     EXPECT_FALSE(window.Session().HasOpenLink());
 }
 
+// The status label follows the attached KT-58: "Detect HID" when one is found, "OffLine" once it
+// went away while the window shows.
+TEST_F(ConnectionTest, TheStatusLabelFollowsTheAttachedDevice)
+{
+    kt58::test::FakeHidBackend backend;
+    backend.Attach("/dev/hidraw1");
+    MainOptions options = kt58::test::TestMainOptions();
+    options.hidBackend = &backend;
+    TfmMain window(options);
+    kt58::test::StopStartConnect(window);
+    Label* status = window.Frame().presetBar.lbStatus;
+    EXPECT_EQ(status->text(), QStringLiteral("Detect HID")) << "found at start-up";
+
+    backend.Unplug("/dev/hidraw1");
+    window.Session().PollHidDevices();
+    EXPECT_EQ(status->text(), QStringLiteral("Detect HID")) << "the window is not shown";
+
+    window.show();
+    backend.Attach("/dev/hidraw2");
+    window.Session().PollHidDevices();
+    backend.Unplug("/dev/hidraw2");
+    window.Session().PollHidDevices();
+    EXPECT_EQ(status->text(), QStringLiteral("OffLine"));
+    backend.Attach("/dev/hidraw3");
+    window.Session().PollHidDevices();
+    EXPECT_EQ(status->text(), QStringLiteral("Detect HID"));
+}
+
 TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
 {
     sim::SimHost good;
