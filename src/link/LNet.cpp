@@ -22,8 +22,13 @@ bool LNet::Open(MediumSink& sink_, std::string& error)
     connect(socket.get(), &QTcpSocket::readyRead, this, &LNet::OnReadyRead);
     connect(socket.get(), &QTcpSocket::disconnected, this, &LNet::OnDisconnected);
     connect(socket.get(), &QTcpSocket::errorOccurred, this, &LNet::OnError);
-    connect(socket.get(), &QTcpSocket::connected, this,
-            [this] { socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
+    connect(socket.get(), &QTcpSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        if (state == QAbstractSocket::ConnectingState && sink != nullptr) sink->OnConnecting();
+    });
+    connect(socket.get(), &QTcpSocket::connected, this, [this] {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (sink != nullptr) sink->OnConnected(socket->peerAddress().toString().toStdString());
+    });
     socket->connectToHost(host, port);
     return true;
 }

@@ -114,7 +114,8 @@ QString ConnectionScan::PortName() const
 
 QString ConnectionScan::CandidateText() const
 {
-    const bool trying = status == Status::ScanUsb || status == Status::ScanNet || status == Status::ScanCom;
+    const bool trying = status == Status::ScanUsb || status == Status::ScanNet || status == Status::NetConnecting ||
+                        status == Status::NetConnected || status == Status::ScanCom;
     return trying ? QStringLiteral("%1/%2").arg(candidate).arg(CandidateCount()) : QString();
 }
 
@@ -152,6 +153,21 @@ void ConnectionScan::ResetScanBar()
 void ConnectionScan::OpenFailed(const QString& reason)
 {
     openFailures.append(reason);
+    emit stateChanged();
+}
+
+void ConnectionScan::NetworkConnecting()
+{
+    if (status != Status::ScanNet) return;
+    status = Status::NetConnecting;
+    emit stateChanged();
+}
+
+void ConnectionScan::NetworkConnected(const QString& address)
+{
+    if (status != Status::ScanNet && status != Status::NetConnecting) return;
+    status = Status::NetConnected;
+    peerAddress = address;
     emit stateChanged();
 }
 

@@ -30,12 +30,14 @@ class ConnectionScan : public QObject, public ScanListener {
 public:
     // What the status line says.
     enum class Status {
-        Initial,     // before the first scan
-        ScanUsb,     // trying the USB device
-        ScanNet,     // trying the network address
-        ScanCom,     // trying the serial port PortName()
-        NoDevice,    // no candidate left, or none at all
-        LinkBroken,  // an open link failed or was closed
+        Initial,        // before the first scan
+        ScanUsb,        // trying the USB device
+        ScanNet,        // trying the network address
+        NetConnecting,  // the network candidate's connection is being set up
+        NetConnected,   // the network candidate's connection stands (PeerAddress())
+        ScanCom,        // trying the serial port PortName()
+        NoDevice,       // no candidate left, or none at all
+        LinkBroken,     // an open link failed or was closed
     };
 
     explicit ConnectionScan(SerialPortSource serialPorts = SystemSerialPorts, ScanTimings timings = ScanTimings(),
@@ -59,6 +61,9 @@ public:
     void ResetScanBar() override;
     // Kept until the next scan starts.
     void OpenFailed(const QString& reason) override;
+    // Only while the network candidate is being tried.
+    void NetworkConnecting() override;
+    void NetworkConnected(const QString& address) override;
 
     // The view reports whether it is on screen.
     void SetShown(bool on) { shown = on; }
@@ -66,6 +71,8 @@ public:
     Status GetStatus() const { return status; }
     // The serial port being tried; empty unless the status is ScanCom.
     QString PortName() const;
+    // The device's address once the network candidate's connection stands.
+    QString PeerAddress() const { return peerAddress; }
     // Number of the candidate being tried (from 1) and of all candidates.
     int Candidate() const { return candidate; }
     int CandidateCount() const { return int(ports.size()) + extraCandidates; }
@@ -120,6 +127,7 @@ private:
 
     QStringList ports;
     QStringList openFailures;
+    QString peerAddress;
     Status status = Status::Initial;
     int connected = 0;
     int candidate = 0;

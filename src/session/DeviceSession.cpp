@@ -278,6 +278,16 @@ void DeviceSession::OnLinkError(const std::string& text)
     screen.ShowLinkError(text);
 }
 
+void DeviceSession::OnLinkConnecting()
+{
+    scan.NetworkConnecting();
+}
+
+void DeviceSession::OnLinkConnected(const std::string& peerAddress)
+{
+    scan.NetworkConnected(QString::fromStdString(peerAddress));
+}
+
 // ---- timers ----
 
 void DeviceSession::OnDisconnectTimer()

@@ -147,6 +147,8 @@ private:
     void OnLinkEvent(LinkEvent reason) override;
     void OnLinkTrace(const std::string& line) override;
     void OnLinkError(const std::string& text) override;
+    void OnLinkConnecting() override;
+    void OnLinkConnected(const std::string& peerAddress) override;
 
     const QString& ComPortName() const { return opener->Settings().serialPortName; }
     void Connect(LinkKind kind);

@@ -25,6 +25,9 @@ public:
     virtual void ResetScanBar() = 0;
     // A candidate's link could not be opened, and why ("USB: No permission to open ...").
     virtual void OpenFailed(const QString& /*reason*/) {}
+    // The network candidate's connection is being set up, and stands, with the device's address.
+    virtual void NetworkConnecting() {}
+    virtual void NetworkConnected(const QString& /*address*/) {}
 };
 
 }  // namespace kt58

@@ -116,6 +116,8 @@ public:
         dialogVisible = false;
     }
     void ResetScanBar() override { Note("scan bar reset"); }
+    void NetworkConnecting() override { Note("network connecting"); }
+    void NetworkConnected(const QString& address) override { Note("network connected " + address); }
     void OpenFailed(const QString& reason) override
     {
         Note("open failed");

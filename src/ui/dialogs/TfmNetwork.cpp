@@ -107,6 +107,8 @@ QString TfmNetwork::StatusText() const
     case ConnectionScan::Status::Initial: return QStringLiteral("No Device found.");
     case ConnectionScan::Status::ScanUsb: return translate(QStringLiteral("SID_SCAN_USB"));
     case ConnectionScan::Status::ScanNet: return translate(QStringLiteral("SID_SCAN_NET"));
+    case ConnectionScan::Status::NetConnecting: return QStringLiteral("Network Connecting");
+    case ConnectionScan::Status::NetConnected: return QStringLiteral("Connecting IP:") + scan.PeerAddress();
     case ConnectionScan::Status::ScanCom:
         return translate(QStringLiteral("SID_SCAN")) + QLatin1Char(' ') + scan.PortName() + QStringLiteral(" ......");
     case ConnectionScan::Status::NoDevice: return translate(QStringLiteral("SID_NO_DEVICE"));

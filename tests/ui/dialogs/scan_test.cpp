@@ -111,6 +111,29 @@ TEST_F(ScanDialogTest, TheLabelsAndTheBarFollowTheScan)
     EXPECT_EQ(dialog->ScanPosition(), 0);
 }
 
+// The network candidate's status line follows its connection; a connection reported after the
+// scan moved on changes nothing.
+TEST_F(ScanDialogTest, TheNetworkCandidateShowsItsConnection)
+{
+    links.ip = true;
+    Make({"ttyS1"}, ScanTimings{});
+    dialog->show();
+    dialog->btnOKClick();
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("Scan Ethernet"));
+    scan->NetworkConnecting();
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("Network Connecting"));
+    EXPECT_EQ(dialog->CandidateText(), QStringLiteral("1/2"));
+    scan->NetworkConnected(QStringLiteral("192.168.1.100"));
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("Connecting IP:192.168.1.100"));
+    EXPECT_EQ(dialog->CandidateText(), QStringLiteral("1/2"));
+
+    scan->tmWatchDogTimer();
+    scan->tmConnectTimer();
+    scan->NetworkConnecting();
+    scan->NetworkConnected(QStringLiteral("192.168.1.100"));
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("Scaning ttyS1 ......"));
+}
+
 // Why candidates could not be opened stays on the dialog, one line each, until the next scan.
 TEST_F(ScanDialogTest, WhyCandidatesDidNotOpenStaysUntilTheNextScan)
 {

@@ -239,6 +239,27 @@ TEST_F(ConnectionTest, TheStatusLabelFollowsTheAttachedDevice)
     EXPECT_EQ(status->text(), QStringLiteral("Detect HID"));
 }
 
+// The dialog's status line while the network candidate connects and once it is connected.
+TEST_F(ConnectionTest, TheNetworkCandidateShowsItsConnectionOnTheDialog)
+{
+    sim::SimHost good;
+    ASSERT_TRUE(good.Ok());
+    MainOptions options = kt58::test::TestMainOptions();
+    options.tcpPort = good.TcpPort();
+    TfmMain window(options);
+    kt58::test::StopStartConnect(window);
+    window.show();
+    QStringList shown;
+    QObject::connect(&window.ConnectionDialog().Scan(), &ConnectionScan::stateChanged, &window, [&] {
+        const QString text = window.ConnectionDialog().ScanText();
+        if (shown.isEmpty() || shown.last() != text) shown << text;
+    });
+    QTimer::singleShot(0, &window, [&] { window.rzbMenuLinkClick(); });
+    ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Scan Ethernet"), QStringLiteral("Network Connecting"),
+                                  QStringLiteral("Connecting IP:127.0.0.1")}));
+}
+
 TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
 {
     sim::SimHost good;
