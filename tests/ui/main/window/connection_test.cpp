@@ -6,6 +6,7 @@
 
 #include "SimHost.h"
 #include "link/FakeHid.h"
+#include "link/Commands.h"
 #include "link/LinkTestSupport.h"
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
@@ -258,6 +259,22 @@ TEST_F(ConnectionTest, TheNetworkCandidateShowsItsConnectionOnTheDialog)
     ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Scan Ethernet"), QStringLiteral("Network Connecting"),
                                   QStringLiteral("Connecting IP:127.0.0.1")}));
+}
+
+// The preset bar shows the preset the device reports as current when the editor connects.
+TEST_F(ConnectionTest, ThePresetBarShowsTheDevicesCurrentPresetAfterConnecting)
+{
+    sim::SimHost good;
+    ASSERT_TRUE(good.Ok());
+    good.Device().SetStoredSlot(6, good.Device().Image());
+    good.Device().Receive(CM_MCS_CMD(1, Code::RecallPreset, 7).ToBytes(1));  // the device is on U07
+    ASSERT_EQ(good.Device().CurrentPreset(), 7);
+    MainOptions options = kt58::test::TestMainOptions();
+    options.tcpPort = good.TcpPort();
+    TfmMain window(options);
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }));
+    EXPECT_EQ(window.Frame().presetBar.lbPstNum->text(), QStringLiteral("U07"));
 }
 
 TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
