@@ -35,6 +35,9 @@ namespace kt58 {
 namespace {
 // How long the exit waits for the goodbye to the device to leave before the link closes.
 constexpr int GoodbyeMs = 200;
+// The open link's reply time-out after File/Open: the preset file's end of bulk goes out with a
+// 50000 ms wait, which must not hold every resend of a lost one.
+constexpr std::uint32_t AfterOpenTimeoutMs = 5000;
 }  // namespace
 
 void TfmMain::BuildDialogs()
@@ -121,6 +124,7 @@ void TfmMain::OpenClick()
     SetUpdating(false);
     for (int channel = 0; channel < 9; ++channel)
         frame.pages.channels[std::size_t(channel)].fftDraw->update();
+    session->SetReplyTimeout(AfterOpenTimeoutMs);
 }
 
 void TfmMain::OpenPresetFile()

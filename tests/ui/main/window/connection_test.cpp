@@ -8,7 +8,9 @@
 #include "link/FakeHid.h"
 #include "link/Commands.h"
 #include "link/LinkTestSupport.h"
+#include "link/LinkCore.h"
 #include "model/LUnitControl.h"
+#include "model/PresetFile.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 #include "session/ConnectionScan.h"
@@ -19,6 +21,7 @@
 #include "ui/dialogs/TfmProcess.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -359,6 +362,21 @@ TEST_F(OnlineWindowTest, ARecalledPresetIsShownAsTheCurrentOne)
     ASSERT_TRUE(WaitUntil([&] { return number->text() == QStringLiteral("U07") && !window->ProgressDialog().isVisible(); }))
         << "shows " << number->text().toStdString();
     EXPECT_EQ(window->Session().CurrentPreset(), 7);
+}
+
+// File/Open online sends the file, its end of bulk with a 50000 ms wait, and then brings the
+// link's reply time-out to 5000 ms, so a lost end of bulk is resent every 5 s.
+TEST_F(OnlineWindowTest, FileOpenLeavesTheLinkAtAFiveSecondReplyTimeOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("show.prs"));
+    ASSERT_TRUE(PresetFile::Save(path, window->Model(), nullptr));
+    window->openFileChooser = [&](const QString&, const QString&) { return path; };
+    const int endsOfBulk = sim.Device().CountReceived(0x12);
+    window->OpenClick();
+    EXPECT_EQ(window->Session().Link()->Core().ReplyTimeout(), std::chrono::milliseconds(5000));
+    EXPECT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x12) > endsOfBulk; }))
+        << "the file's end of bulk went out";
 }
 
 TEST_F(OnlineWindowTest, ExitSaysGoodbyeToTheDevice)
