@@ -34,6 +34,8 @@ public:
     virtual void OnLinkTrace(const std::string& /*line*/) {}
     // A failed read or write that does not end the link ("READ ERROR: ..."), for the user.
     virtual void OnLinkError(const std::string& /*text*/) {}
+    // Every frame submitted before LinkProc::NotifyWhenWritten has been written to the medium.
+    virtual void OnLinkWritten() {}
     // The network connection is being set up, and stands, with the device's address.
     virtual void OnLinkConnecting() {}
     virtual void OnLinkConnected(const std::string& /*peerAddress*/) {}

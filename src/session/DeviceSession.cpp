@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace kt58 {
 
@@ -47,6 +48,8 @@ DeviceSession::DeviceSession(LUnitControl& model_, SessionScreen& screen_, ScanL
     connect(tmInLevelDet, &QTimer::timeout, this, &DeviceSession::OnLevelPollTimer);
     connect(tmCheck, &QTimer::timeout, this, &DeviceSession::OnCheckTimer);
     connect(tmCmd, &QTimer::timeout, this, &DeviceSession::OnCmdTimer);
+    tmGoodbye = MakeNamedTimer(*this, "tmGoodbye", GoodbyeWaitMs, true);
+    connect(tmGoodbye, &QTimer::timeout, this, &DeviceSession::FinishGoodbye);
     tmHidWatch = MakeNamedTimer(*this, "tmHidWatch", HidWatchMs, false);
     connect(tmHidWatch, &QTimer::timeout, this, &DeviceSession::PollHidDevices);
     if (opener->Settings().hidBackend != nullptr) {
@@ -193,6 +196,32 @@ void DeviceSession::PrepareNetworkLink()
 void DeviceSession::StartDelayedDisconnect()
 {
     tmDisconnect->start();
+}
+
+void DeviceSession::SayGoodbye(std::function<void()> then)
+{
+    SendCommand(CM_MCS_CMD(Id(), Code::Disconnect), true);
+    LinkProc* link = router.Link();
+    if (link == nullptr) {
+        then();
+        return;
+    }
+    StopLevelPoll();
+    SetPollPause(true);
+    afterGoodbye = std::move(then);
+    tmGoodbye->start();
+    link->NotifyWhenWritten();
+}
+
+void DeviceSession::OnLinkWritten()
+{
+    FinishGoodbye();
+}
+
+void DeviceSession::FinishGoodbye()
+{
+    tmGoodbye->stop();
+    if (std::function<void()> then = std::exchange(afterGoodbye, nullptr)) then();
 }
 
 void DeviceSession::OnUsbDeviceUnplugged()

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -44,6 +45,8 @@ public:
     static constexpr int PresetCount = 20;
     static constexpr int ChunkCount = 22;
     static constexpr int HidWatchMs = 1000;
+    // A goodbye queued behind a frame in flight leaves after that frame's reply.
+    static constexpr int GoodbyeWaitMs = 1500;
     static inline const QString PasswordErrorText = QStringLiteral("Password Error!!");
     static inline const QString CheckTimeOutText = QStringLiteral("Check Time Out!");
 
@@ -94,6 +97,10 @@ public:
     void PrepareNetworkLink() override;
     // tmDisconnect: the link button, the lock setup and the exit send 0x11 themselves first.
     void StartDelayedDisconnect();
+    // The exit's goodbye: sends the disconnect request and nothing after it, and runs `then` once
+    // it has been written to the device, or GoodbyeWaitMs later when it cannot be, or at once
+    // without a link.
+    void SayGoodbye(std::function<void()> then);
     // The USB device went away while the USB link is open: tmLinkBroken.
     void OnUsbDeviceUnplugged();
     // Enumerates the HID devices again (tmHidWatch, every HidWatchMs): the status label follows
@@ -147,6 +154,7 @@ private:
     void OnLinkEvent(LinkEvent reason) override;
     void OnLinkTrace(const std::string& line) override;
     void OnLinkError(const std::string& text) override;
+    void OnLinkWritten() override;
     void OnLinkConnecting() override;
     void OnLinkConnected(const std::string& peerAddress) override;
 
@@ -211,6 +219,7 @@ private:
     void OnLevelPollTimer();
     void OnCheckTimer();
     void OnCmdTimer();
+    void FinishGoodbye();
 
     LUnitControl& model;
     SessionScreen& screen;
@@ -254,6 +263,8 @@ private:
     QTimer* tmCheck = nullptr;
     QTimer* tmCmd = nullptr;
     QTimer* tmHidWatch = nullptr;  // repeating, while a HID backend is set
+    QTimer* tmGoodbye = nullptr;
+    std::function<void()> afterGoodbye;
 };
 
 }  // namespace kt58

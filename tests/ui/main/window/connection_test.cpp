@@ -386,3 +386,20 @@ TEST_F(OnlineWindowTest, ExitSaysGoodbyeToTheDevice)
     ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
     EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
 }
+
+// The goodbye leaves before the link closes, even queued behind a frame whose reply is slow: the
+// window closes once 0x11 has been written, and the program ends with the window, link and all.
+TEST_F(OnlineWindowTest, TheGoodbyeReachesTheDeviceBeforeTheLinkCloses)
+{
+    sim::SimFaults slow;
+    slow.delayMs = 400;
+    sim.Device().SetFaults(slow);
+    // Just after the device received a frame: its reply is 400 ms away and the goodbye queues
+    // behind it.
+    const int before = sim.Device().CountReceived();
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived() > before; }));
+    window->ExitDialog().btnOKClick();
+    ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
+    window.reset();
+    EXPECT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x11) == 1; }, 1000));
+}
