@@ -41,8 +41,9 @@ void LNet::Write(const BSTM& frame)
     if (written != static_cast<qint64>(frame.size()) && sink != nullptr)
         sink->OnError("WRITE ERROR: " + socket->errorString().toStdString());
     // To the system now, not at the next turn of the worker's loop: a frame reported written
-    // must not be lost when the link closes right after.
-    socket->flush();
+    // must not be lost when the link closes right after. While the connection is being set up
+    // the socket keeps the bytes and sends them once it stands (flushing then would fail it).
+    if (socket->state() == QAbstractSocket::ConnectedState) socket->flush();
 }
 
 void LNet::Close()
