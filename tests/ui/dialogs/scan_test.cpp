@@ -123,14 +123,14 @@ TEST_F(ScanDialogTest, TheNetworkCandidateShowsItsConnection)
     scan->NetworkConnecting();
     EXPECT_EQ(dialog->ScanText(), QStringLiteral("Network Connecting"));
     EXPECT_EQ(dialog->CandidateText(), QStringLiteral("1/2"));
-    scan->NetworkConnected(QStringLiteral("192.168.1.100"));
-    EXPECT_EQ(dialog->ScanText(), QStringLiteral("Connecting IP:192.168.1.100"));
+    scan->NetworkConnected(QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("Connecting IP:127.0.0.1"));
     EXPECT_EQ(dialog->CandidateText(), QStringLiteral("1/2"));
 
     scan->tmWatchDogTimer();
     scan->tmConnectTimer();
     scan->NetworkConnecting();
-    scan->NetworkConnected(QStringLiteral("192.168.1.100"));
+    scan->NetworkConnected(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(dialog->ScanText(), QStringLiteral("Scaning ttyS1 ......"));
 }
 
