@@ -156,20 +156,38 @@ TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
     }
 }
 
-// The most common reason a USB device does not open: no permission on its device node. The scan
-// is told why, with how to allow access.
-TEST(SessionUsb, APermissionErrorTellsTheScanHowToAllowAccess)
-{
+// A session whose USB link runs over fake HID devices answered by a simulated device. The test
+// attaches its devices, then starts the session, which finds them at once.
+class SessionUsb : public ::testing::Test {
+protected:
+    void TearDown() override { host.session = nullptr; }
+
+    DeviceSession& Start()
+    {
+        LinkSettings settings;
+        settings.hidBackend = &backend;
+        session = std::make_unique<DeviceSession>(model, screen, screen, std::make_unique<LinkOpener>(settings));
+        host.session = session.get();
+        return *session;
+    }
+
     AppReady app;
+    Watchdog watchdog;
+    sim::SimDevice device;
     FakeHidBackend backend;
-    backend.Attach("/dev/hidraw3");
-    backend.DenyAccess("/dev/hidraw3");
     FakeScreen screen;
     SessionHost host;
-    LUnitControl model(host);
-    LinkSettings settings;
-    settings.hidBackend = &backend;
-    DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(settings));
+    LUnitControl model{host};
+    std::unique_ptr<DeviceSession> session;
+};
+
+// The most common reason a USB device does not open: no permission on its device node. The scan
+// is told why, with how to allow access.
+TEST_F(SessionUsb, APermissionErrorTellsTheScanHowToAllowAccess)
+{
+    backend.Attach("/dev/hidraw3");
+    backend.DenyAccess("/dev/hidraw3");
+    DeviceSession& session = Start();
     ASSERT_TRUE(session.HasHidDevice()) << "found when the session started";
     session.ConnectUsb();
     EXPECT_EQ(screen.connectResults, std::vector<int>{0});
@@ -178,22 +196,11 @@ TEST(SessionUsb, APermissionErrorTellsTheScanHowToAllowAccess)
                                          "70-kt58.rules (README, \"USB access\"), then plug the device in again.")});
 }
 
-TEST(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
+TEST_F(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
 {
-    AppReady app;
-    Watchdog watchdog;
-    sim::SimDevice device;
-    FakeHidBackend backend;
     backend.Attach("/dev/hidraw-test", &device);
-    FakeScreen screen;
-    SessionHost host;
-    LUnitControl model(host);
-    LinkSettings settings;
-    settings.hidBackend = &backend;
-    DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(settings));
-    host.session = &session;
+    DeviceSession& session = Start();
     ASSERT_TRUE(session.HasHidDevice()) << "found when the session started";
-    EXPECT_TRUE(session.HasHidDevice());
 
     session.ConnectUsb();
     ASSERT_TRUE(WaitUntil([&] { return screen.refreshes == 1; }));
@@ -207,26 +214,15 @@ TEST(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
     EXPECT_FALSE(session.HasOpenLink());
     EXPECT_EQ(screen.Count("scan bar reset"), 1);
     EXPECT_FALSE(session.HasHidDevice()) << "the devices were enumerated again";
-    host.session = nullptr;
 }
 
 // hidraw tells of no unplug: the session looks at the attached devices every second. The device
 // under the open USB link going away breaks the link through tmLinkBroken; another KT-58 may come
 // and go meanwhile; a device plugged in becomes the USB candidate, a later one over an earlier one.
-TEST(SessionUsb, TheAttachedDevicesAreWatched)
+TEST_F(SessionUsb, TheAttachedDevicesAreWatched)
 {
-    AppReady app;
-    Watchdog watchdog;
-    sim::SimDevice device;
-    FakeHidBackend backend;
     backend.Attach("/dev/hidraw1", &device);
-    FakeScreen screen;
-    SessionHost host;
-    LUnitControl model(host);
-    LinkSettings settings;
-    settings.hidBackend = &backend;
-    DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(settings));
-    host.session = &session;
+    DeviceSession& session = Start();
     const std::string& candidate = session.Opener().Settings().hidDevicePath;
     EXPECT_EQ(candidate, "/dev/hidraw1");
     EXPECT_EQ(screen.hidStatus, QStringList{QStringLiteral("attached")});
@@ -259,7 +255,6 @@ TEST(SessionUsb, TheAttachedDevicesAreWatched)
     ASSERT_TRUE(WaitUntil([&] { return session.HasHidDevice(); }, 3000));
     EXPECT_EQ(candidate, "/dev/hidraw3");
     EXPECT_EQ(screen.hidStatus.last(), QStringLiteral("attached"));
-    host.session = nullptr;
 }
 
 }  // namespace
