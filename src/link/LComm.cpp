@@ -68,7 +68,7 @@ void LComm::Write(const BSTM& frame)
         sink->OnError("WRITE ERROR: " + port->errorString().toStdString());
     // To the system now, not at the next turn of the worker's loop: a frame reported written
     // must not be lost when the link closes right after.
-    port->flush();
+    if (port->isOpen()) port->flush();
 }
 
 void LComm::Close()

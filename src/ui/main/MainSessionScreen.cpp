@@ -134,14 +134,14 @@ void MainSessionScreen::ShowLinkError(const std::string& text)
 {
     const QString message = QString::fromStdString(text);
     if (linkErrorBox) {
-        linkErrorRepeats = linkErrorBox->text() == message ? linkErrorRepeats + 1 : 0;
+        linkErrorCount = linkErrorBox->text() == message ? linkErrorCount + 1 : 1;
         linkErrorBox->setText(message);
-        linkErrorBox->setInformativeText(linkErrorRepeats > 0 ? QStringLiteral("Repeated %1 times.").arg(linkErrorRepeats + 1)
-                                                              : QString());
+        const QString repeated = QStringLiteral("Repeated %1 times.").arg(linkErrorCount);
+        linkErrorBox->setInformativeText(linkErrorCount > 1 ? repeated : QString());
         return;
     }
     // Shown without waiting: the link goes on reading while the user reads the message.
-    linkErrorRepeats = 0;
+    linkErrorCount = 1;
     linkErrorBox = new QMessageBox(QMessageBox::Warning, window.windowTitle(), message, QMessageBox::Ok, &window);
     linkErrorBox->setObjectName(QStringLiteral("linkErrorBox"));
     linkErrorBox->setAttribute(Qt::WA_DeleteOnClose);

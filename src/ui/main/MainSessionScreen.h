@@ -49,7 +49,7 @@ private:
     TfmMain& window;
     // The one box of the link's errors: a link that keeps failing updates it.
     QPointer<QMessageBox> linkErrorBox;
-    int linkErrorRepeats = 0;  // the same text shown again while the box is open
+    int linkErrorCount = 0;  // how often the box's text came while it was open
 };
 
 }  // namespace kt58
