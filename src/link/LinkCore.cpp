@@ -55,10 +55,32 @@ bool LinkCore::OnPollTimer()
     return Submit(std::move(poll), false);
 }
 
+void LinkCore::NotifyWhenWritten()
+{
+    {
+        std::scoped_lock lock(mutex);
+        notifyWritten = state == State::Open && (writePending || writing || !queue.Empty());
+        if (notifyWritten) return;
+    }
+    port.ReportWritten();
+}
+
+void LinkCore::ReportIfWritten()
+{
+    {
+        std::scoped_lock lock(mutex);
+        writing = false;
+        if (!notifyWritten || writePending || !queue.Empty()) return;
+        notifyWritten = false;
+    }
+    port.ReportWritten();
+}
+
 void LinkCore::Close()
 {
     std::scoped_lock lock(mutex);
     state = State::Closed;
+    notifyWritten = false;
     queue.Clear();
     watch.Stop();
     writePending = false;
@@ -131,10 +153,12 @@ void LinkCore::ServiceWrite()
         std::scoped_lock lock(mutex);
         if (state != State::Open || !writePending) return;
         writePending = false;
+        writing = true;
         frame = transmit;
         watch.Written(port.Now(), replyTimeout);
     }
     WriteOut(frame);
+    ReportIfWritten();
 }
 
 void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count)
@@ -166,11 +190,13 @@ void LinkCore::SendNext()
         if (!next) return;  // idle now
         transmit = std::move(*next);
         frame = transmit;
+        writing = true;
         sendTime = port.Now();
         watch.Written(sendTime, replyTimeout);
     }
     TraceHandOff(frame);
     WriteOut(frame);
+    ReportIfWritten();
 }
 
 std::optional<LinkCore::Clock::time_point> LinkCore::Deadline() const

@@ -22,7 +22,7 @@ enum class LinkEvent : int {
 // submitted from inside it queue behind the reply and a time-out set from inside it applies to
 // the next frame written. Closing the link from inside it is safe; deleting the link object from
 // inside it is not (close it and delete it later).
-// OnLinkEvent, OnLinkTrace and OnLinkError are posted: the worker does not wait for them.
+// The other calls are posted: the worker does not wait for them.
 class LinkListener {
 public:
     virtual ~LinkListener() = default;
@@ -34,6 +34,11 @@ public:
     virtual void OnLinkTrace(const std::string& /*line*/) {}
     // A failed read or write that does not end the link ("READ ERROR: ..."), for the user.
     virtual void OnLinkError(const std::string& /*text*/) {}
+    // Every frame submitted before LinkProc::NotifyWhenWritten has been written to the medium.
+    virtual void OnLinkWritten() {}
+    // The network connection is being set up, and stands, with the device's address.
+    virtual void OnLinkConnecting() {}
+    virtual void OnLinkConnected(const std::string& /*peerAddress*/) {}
 };
 
 }  // namespace kt58

@@ -26,6 +26,8 @@ public:
     // Either thread: posted to the owner.
     virtual void Report(LinkEvent reason) = 0;
     virtual void Trace(std::string line) = 0;
+    // Either thread: what LinkCore::NotifyWhenWritten waited for; posted to the owner.
+    virtual void ReportWritten() {}
 };
 
 }  // namespace kt58

@@ -103,6 +103,11 @@ void LinkProc::SetDeviceId(std::uint8_t id)
     shared->core.SetDeviceId(id);
 }
 
+void LinkProc::NotifyWhenWritten()
+{
+    shared->core.NotifyWhenWritten();
+}
+
 void LinkProc::SetTraceEnabled(bool enabled)
 {
     shared->core.SetTraceEnabled(enabled);

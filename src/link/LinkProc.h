@@ -57,6 +57,9 @@ public:
     // The address of the idle poll.
     void SetDeviceId(std::uint8_t id);
     void SetTraceEnabled(bool enabled);
+    // The listener hears OnLinkWritten once every frame submitted so far has been written (at
+    // once when none waits or the link is no longer open).
+    void NotifyWhenWritten();
     // How long Close waits for the worker before reporting it stuck.
     void SetStopWait(std::chrono::milliseconds wait) { stopWait = wait; }
 

@@ -32,6 +32,11 @@ void TransportPort::Report(LinkEvent reason)
     bridge->PostToOwner([reason](LinkListener& listener) { listener.OnLinkEvent(reason); });
 }
 
+void TransportPort::ReportWritten()
+{
+    bridge->PostToOwner([](LinkListener& listener) { listener.OnLinkWritten(); });
+}
+
 void TransportPort::Trace(std::string line)
 {
     bridge->PostToOwner([line = std::move(line)](LinkListener& listener) { listener.OnLinkTrace(line); });

@@ -21,6 +21,7 @@ public:
     bool HandOver(const BSTM& frame, std::uint32_t elapsedMs) override;
     void Report(LinkEvent reason) override;
     void Trace(std::string line) override;
+    void ReportWritten() override;
 
     // Worker thread: the medium frames are written to, while it is open.
     void SetMedium(LinkMedium* medium_) { medium = medium_; }

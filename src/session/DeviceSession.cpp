@@ -1,6 +1,7 @@
 #include "session/DeviceSession.h"
 
 #include "link/LCommProc.h"
+#include "link/LUsbProc.h"
 #include "model/LUnitControl.h"
 #include "session/NamedTimer.h"
 #include "session/ScanListener.h"
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace kt58 {
 
@@ -46,6 +48,14 @@ DeviceSession::DeviceSession(LUnitControl& model_, SessionScreen& screen_, ScanL
     connect(tmInLevelDet, &QTimer::timeout, this, &DeviceSession::OnLevelPollTimer);
     connect(tmCheck, &QTimer::timeout, this, &DeviceSession::OnCheckTimer);
     connect(tmCmd, &QTimer::timeout, this, &DeviceSession::OnCmdTimer);
+    tmGoodbye = MakeNamedTimer(*this, "tmGoodbye", GoodbyeWaitMs, true);
+    connect(tmGoodbye, &QTimer::timeout, this, &DeviceSession::FinishGoodbye);
+    tmHidWatch = MakeNamedTimer(*this, "tmHidWatch", HidWatchMs, false);
+    connect(tmHidWatch, &QTimer::timeout, this, &DeviceSession::PollHidDevices);
+    if (opener->Settings().hidBackend != nullptr) {
+        PollHidDevices();
+        tmHidWatch->start();
+    }
 }
 
 // The router, a member, closes and deletes the open link while this listener still exists.
@@ -122,6 +132,7 @@ void DeviceSession::Connect(LinkKind kind)
     lastOpenError.clear();
     std::unique_ptr<LinkProc> link = opener->Open(kind, *this, Id(), lastOpenError);
     if (!link) {
+        scan.OpenFailed(CandidateName(kind) + QStringLiteral(": ") + QString::fromStdString(lastOpenError));
         // A serial port that cannot be opened leaves the candidate to the scan's watchdog.
         if (kind == LinkKind::Serial) ReportLinkBroken();
         else scan.ConnectResult(0);
@@ -132,6 +143,16 @@ void DeviceSession::Connect(LinkKind kind)
     SetRetryLimit(ConnectRetryLimit);
     state = LinkState::Connecting;
     Request(Code::Connect, true, Code::Connect);
+}
+
+QString DeviceSession::CandidateName(LinkKind kind) const
+{
+    switch (kind) {
+    case LinkKind::Serial: return ComPortName();
+    case LinkKind::Usb: return QStringLiteral("USB");
+    case LinkKind::Network: return QStringLiteral("NET");
+    }
+    return {};
 }
 
 void DeviceSession::CloseLink()
@@ -157,7 +178,7 @@ void DeviceSession::Disconnect()
     if (!scan.IsConnected()) return;
     // A candidate still connecting keeps its state; online and connected end here.
     LeaveOnline();
-    opener->FindHidDevice();
+    PollHidDevices();
     screen.ShowOffline();
     screen.SetMainFormEnabled(true);
     StopLevelPoll();
@@ -166,7 +187,7 @@ void DeviceSession::Disconnect()
 
 void DeviceSession::PrepareNetworkLink()
 {
-    opener->FindHidDevice();
+    PollHidDevices();
     // The network link connects when it is opened; automatic address setting offers no
     // network candidate.
     if (autoIp) opener->Settings().deviceAddress.clear();
@@ -177,9 +198,51 @@ void DeviceSession::StartDelayedDisconnect()
     tmDisconnect->start();
 }
 
+void DeviceSession::SayGoodbye(std::function<void()> then)
+{
+    SendCommand(CM_MCS_CMD(Id(), Code::Disconnect), true);
+    LinkProc* link = router.Link();
+    if (link == nullptr) {
+        then();
+        return;
+    }
+    StopLevelPoll();
+    SetPollPause(true);
+    afterGoodbye = std::move(then);
+    tmGoodbye->start();
+    link->NotifyWhenWritten();
+}
+
+void DeviceSession::OnLinkWritten()
+{
+    FinishGoodbye();
+}
+
+void DeviceSession::FinishGoodbye()
+{
+    tmGoodbye->stop();
+    if (std::function<void()> then = std::exchange(afterGoodbye, nullptr)) then();
+}
+
 void DeviceSession::OnUsbDeviceUnplugged()
 {
     if (router.Link() != nullptr && router.Link()->Kind() == LinkKind::Usb) tmLinkBroken->start();
+}
+
+void DeviceSession::PollHidDevices()
+{
+    HidBackend* backend = opener->Settings().hidBackend;
+    if (backend == nullptr) return;
+    const HidWatch::Changes changes = hidWatch.Look(*backend);
+    // Only the device under the open link breaks it: another KT-58 may come and go meanwhile.
+    const auto* usb = dynamic_cast<const LUsbProc*>(router.Link());
+    if (usb != nullptr && std::find(changes.gone.begin(), changes.gone.end(), usb->DevicePath()) != changes.gone.end())
+        OnUsbDeviceUnplugged();
+    std::string& candidate = opener->Settings().hidDevicePath;
+    const bool had = !candidate.empty();
+    candidate = HidWatch::Choose(candidate, changes);
+    if (!changes.arrived.empty() || (!had && !candidate.empty())) screen.ShowHidStatus(true);
+    else if (had && candidate.empty()) screen.ShowHidStatus(false);
 }
 
 void DeviceSession::ReportLinkBroken()
@@ -242,6 +305,16 @@ void DeviceSession::OnLinkTrace(const std::string& line)
 void DeviceSession::OnLinkError(const std::string& text)
 {
     screen.ShowLinkError(text);
+}
+
+void DeviceSession::OnLinkConnecting()
+{
+    scan.NetworkConnecting();
+}
+
+void DeviceSession::OnLinkConnected(const std::string& peerAddress)
+{
+    scan.NetworkConnected(QString::fromStdString(peerAddress));
 }
 
 // ---- timers ----

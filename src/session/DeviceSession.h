@@ -5,6 +5,7 @@
 #include "link/LinkRouter.h"
 #include "model/PresetFile.h"
 #include "model/UnitFile.h"
+#include "session/HidWatch.h"
 #include "session/LinkOpener.h"
 #include "session/LinkState.h"
 #include "session/PendingStep.h"
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -42,6 +44,9 @@ public:
     static constexpr int PresetFileBulk = 12;  // bulkKind while a preset file is being sent
     static constexpr int PresetCount = 20;
     static constexpr int ChunkCount = 22;
+    static constexpr int HidWatchMs = 1000;
+    // A goodbye queued behind a frame in flight leaves after that frame's reply.
+    static constexpr int GoodbyeWaitMs = 1500;
     static inline const QString PasswordErrorText = QStringLiteral("Password Error!!");
     static inline const QString CheckTimeOutText = QStringLiteral("Check Time Out!");
 
@@ -92,8 +97,16 @@ public:
     void PrepareNetworkLink() override;
     // tmDisconnect: the link button, the lock setup and the exit send 0x11 themselves first.
     void StartDelayedDisconnect();
+    // The exit's goodbye: sends the disconnect request and nothing after it, and runs `then` once
+    // it has been written to the device, or GoodbyeWaitMs later when it cannot be, or at once
+    // without a link.
+    void SayGoodbye(std::function<void()> then);
     // The USB device went away while the USB link is open: tmLinkBroken.
     void OnUsbDeviceUnplugged();
+    // Enumerates the HID devices again (tmHidWatch, every HidWatchMs): the status label follows
+    // them, a device plugged in becomes the USB candidate, and the open USB link's device going
+    // away breaks the link.
+    void PollHidDevices();
 
     // The language key of what is wrong with an identification text, or an empty key.
     static QString IdentificationError(std::span<const std::uint8_t> payload);
@@ -143,9 +156,14 @@ private:
     void OnLinkEvent(LinkEvent reason) override;
     void OnLinkTrace(const std::string& line) override;
     void OnLinkError(const std::string& text) override;
+    void OnLinkWritten() override;
+    void OnLinkConnecting() override;
+    void OnLinkConnected(const std::string& peerAddress) override;
 
     const QString& ComPortName() const { return opener->Settings().serialPortName; }
     void Connect(LinkKind kind);
+    // How the window names a link of that kind: "USB", "NET" or the serial port.
+    QString CandidateName(LinkKind kind) const;
     void CloseLink();
     void ReportLinkBroken();
     void ShowConnectionDialogLater();
@@ -203,6 +221,7 @@ private:
     void OnLevelPollTimer();
     void OnCheckTimer();
     void OnCmdTimer();
+    void FinishGoodbye();
 
     LUnitControl& model;
     SessionScreen& screen;
@@ -210,6 +229,7 @@ private:
     std::unique_ptr<LinkOpener> opener;
     LinkRouter router;
     std::string lastOpenError;
+    HidWatch hidWatch;
 
     // Kept as it was reached: a candidate given up or a link lost while only online leaves its
     // state behind, and State() reads Offline once no link is open.
@@ -244,6 +264,9 @@ private:
     QTimer* tmInLevelDet = nullptr;  // repeating
     QTimer* tmCheck = nullptr;
     QTimer* tmCmd = nullptr;
+    QTimer* tmHidWatch = nullptr;  // repeating, while a HID backend is set
+    QTimer* tmGoodbye = nullptr;
+    std::function<void()> afterGoodbye;
 };
 
 }  // namespace kt58

@@ -203,10 +203,7 @@ void DeviceSession::OnIdentifyReply(const BSTM& payload)
     }
     const LinkProc* link = router.Link();
     const LinkKind kind = link != nullptr ? link->Kind() : LinkKind::Network;
-    QString interfaceName = QStringLiteral("NET");
-    if (kind == LinkKind::Serial) interfaceName = ComPortName();
-    if (kind == LinkKind::Usb) interfaceName = QStringLiteral("USB");
-    screen.ShowConnected(interfaceName);
+    screen.ShowConnected(CandidateName(kind));
     state = LinkState::Connected;
     SetReplyTimeout(kind == LinkKind::Usb ? ReadTimeoutUsb : ReadTimeoutOther);
     Request(Code::LockStatus, true, Code::LockStatus);

@@ -72,6 +72,9 @@ public:
     // enabled) and a failed read or write that does not end the link ("READ ERROR: ...").
     virtual void ShowLinkTrace(const std::string& /*line*/) {}
     virtual void ShowLinkError(const std::string& /*text*/) {}
+    // A KT-58 is attached as a USB HID device (a new one was found), or the one the USB
+    // candidate used went away and none is left.
+    virtual void ShowHidStatus(bool /*attached*/) {}
 };
 
 }  // namespace kt58

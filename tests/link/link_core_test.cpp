@@ -48,6 +48,7 @@ public:
     }
     void Report(LinkEvent reason) override { events.push_back({now, reason}); }
     void Trace(std::string line) override { traces.push_back(std::move(line)); }
+    void ReportWritten() override { ++writtenReports; }
 
     // Runs every time-out due up to t.
     void AdvanceTo(long t)
@@ -78,6 +79,7 @@ public:
     long now = 0;
     bool serviceAtOnce = true;
     int wakeups = 0;
+    int writtenReports = 0;
     std::vector<Write_> writes;
     std::vector<Reply_> replies;
     std::vector<Event_> events;
@@ -275,6 +277,41 @@ TEST(LinkCore, SerialPollSetsTwoSeconds)
     rig.core.SetPollPause(false);
     EXPECT_TRUE(rig.core.OnPollTimer());
     EXPECT_EQ(rig.core.ReplyTimeout(), milliseconds(2000));
+}
+
+// What the exit waits for before it closes the link: every frame submitted so far on the medium.
+TEST(LinkCore, WrittenIsReportedOnceEverythingSubmittedIsOnTheMedium)
+{
+    Rig rig;
+    rig.serviceAtOnce = false;
+    rig.core.NotifyWhenWritten();
+    EXPECT_EQ(rig.writtenReports, 1) << "nothing waits";
+
+    const BSTM goodbye = LCmd(1, 0x11).ToBytes(1);
+    rig.core.Submit(Gain(3, 1), false);  // waits for the worker
+    rig.core.NotifyWhenWritten();
+    EXPECT_EQ(rig.writtenReports, 1);
+    rig.core.ServiceWrite();
+    EXPECT_EQ(rig.writtenReports, 2);
+
+    rig.core.Submit(Mute(3, 1), true);  // behind the gain in flight
+    rig.core.Submit(goodbye, true);
+    rig.core.NotifyWhenWritten();
+    rig.Receive(Ack);
+    EXPECT_EQ(rig.writtenReports, 2) << "the goodbye still waits";
+    rig.Receive(Ack);
+    EXPECT_EQ(rig.writtenReports, 3);
+    EXPECT_EQ(rig.Written().back(), goodbye);
+    rig.Receive(Ack);
+    EXPECT_EQ(rig.writtenReports, 3) << "reported once";
+
+    rig.core.Submit(Gain(3, 2), false);
+    rig.core.NotifyWhenWritten();
+    rig.core.Close();
+    rig.core.ServiceWrite();
+    EXPECT_EQ(rig.writtenReports, 3) << "a closed link writes nothing and reports nothing";
+    rig.core.NotifyWhenWritten();
+    EXPECT_EQ(rig.writtenReports, 4) << "nothing more will be written";
 }
 
 TEST(LinkCore, CloseDiscardsTheQueueAndEverythingAfter)

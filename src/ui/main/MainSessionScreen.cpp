@@ -123,6 +123,14 @@ void MainSessionScreen::PromptSaveUnitFile()
     if (!UnitFile::Save(UnitFile::SavePath(chosen), window.Model(), &error)) window.InformationDialog().ShowMessage(error);
 }
 
+void MainSessionScreen::ShowHidStatus(bool attached)
+{
+    static const QString detected = QStringLiteral("Detect HID");
+    Label* status = window.Frame().presetBar.lbStatus;
+    if (attached) status->setText(detected);
+    else if (window.isVisible() && status->text() == detected) status->setText(QStringLiteral("OffLine"));
+}
+
 void MainSessionScreen::ShowLinkTrace(const std::string& line)
 {
     window.FrameTraceWindow().AppendLine(QString::fromStdString(line));
@@ -130,11 +138,20 @@ void MainSessionScreen::ShowLinkTrace(const std::string& line)
 
 void MainSessionScreen::ShowLinkError(const std::string& text)
 {
+    const QString message = QString::fromStdString(text);
+    if (linkErrorBox) {
+        linkErrorCount = linkErrorBox->text() == message ? linkErrorCount + 1 : 1;
+        linkErrorBox->setText(message);
+        const QString repeated = QStringLiteral("Repeated %1 times.").arg(linkErrorCount);
+        linkErrorBox->setInformativeText(linkErrorCount > 1 ? repeated : QString());
+        return;
+    }
     // Shown without waiting: the link goes on reading while the user reads the message.
-    auto* box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), QString::fromStdString(text),
-                                QMessageBox::Ok, &window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
+    linkErrorCount = 1;
+    linkErrorBox = new QMessageBox(QMessageBox::Warning, window.windowTitle(), message, QMessageBox::Ok, &window);
+    linkErrorBox->setObjectName(QStringLiteral("linkErrorBox"));
+    linkErrorBox->setAttribute(Qt::WA_DeleteOnClose);
+    linkErrorBox->show();
 }
 
 }  // namespace kt58

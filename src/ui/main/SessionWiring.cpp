@@ -28,13 +28,13 @@
 
 #include <QAction>
 #include <QFileDialog>
-#include <QTimer>
 
 namespace kt58 {
 
 namespace {
-// How long the exit waits for the goodbye to the device to leave before the link closes.
-constexpr int GoodbyeMs = 200;
+// The open link's reply time-out after File/Open: the preset file's end of bulk goes out with a
+// 50000 ms wait, which must not hold every resend of a lost one.
+constexpr std::uint32_t AfterOpenTimeoutMs = 5000;
 }  // namespace
 
 void TfmMain::BuildDialogs()
@@ -58,11 +58,12 @@ void TfmMain::BuildDialogs()
     connect(fmNetwork, &TfmNetwork::setupRequested, this, &TfmMain::NetworkSetupClick);
     connect(fmNetwork, &TfmNetwork::offlineChosen, this, [this] { SetLinkControlsEnabled(true); });
     connect(scan.get(), &ConnectionScan::progressCloseRequested, fmProcess, &TfmProcess::Close);
+    // Deliberately later than at once: the window, and with it the link, closes once the goodbye
+    // (0x11) has been written to the device, or after a bounded wait when it cannot be. Closed at
+    // once, a goodbye queued behind a frame in flight would never leave.
     connect(fmExit, &TfmExit::confirmed, this, [this] {
-        SendCommand(CM_MCS_CMD(std::uint8_t(deviceId), Code::Disconnect), true);
         exitConfirmed = true;
-        if (session && session->HasOpenLink()) QTimer::singleShot(GoodbyeMs, this, &QWidget::close);
-        else close();
+        session->SayGoodbye([this] { close(); });
     });
     connect(fmExit, &TfmExit::cancelled, this, [this] { exitConfirmed = false; });
     connect(fmFactory, &TfmFactory::factoryResetRequested, this, [this] { session->FactoryReset(); });
@@ -121,6 +122,7 @@ void TfmMain::OpenClick()
     SetUpdating(false);
     for (int channel = 0; channel < 9; ++channel)
         frame.pages.channels[std::size_t(channel)].fftDraw->update();
+    session->SetReplyTimeout(AfterOpenTimeoutMs);
 }
 
 void TfmMain::OpenPresetFile()

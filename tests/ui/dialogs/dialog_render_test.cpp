@@ -82,6 +82,10 @@ TEST_F(DialogRender, EveryDialogInBothLanguages)
         scan.tmWatchDogTimer();
         scan.tmConnectTimer();  // none left
         Save(scanDialog, QStringLiteral("network-no-device"), language);
+        scan.OpenFailed(QStringLiteral("USB: No permission to open /dev/hidraw3. Allow access with the udev rule "
+                                       "70-kt58.rules (README, \"USB access\"), then plug the device in again."));
+        scan.OpenFailed(QStringLiteral("ttyUSB1: Permission denied"));
+        Save(scanDialog, QStringLiteral("network-open-failed"), language);
 
         SetupHost setupHost;
         TfmNetworkSetup setup(setupHost, Translate(), parent.get());
