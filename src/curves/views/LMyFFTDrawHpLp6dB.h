@@ -7,7 +7,7 @@
 #include "curves/views/PlotText.h"
 #include "curves/views/PlotTypes.h"
 #include "platform/FloatFormat.h"
-#include "platform/GdiFont.h"
+#include "platform/PixelFont.h"
 
 #include <QColor>
 #include <QFlags>
@@ -225,14 +225,14 @@ public:
     void SetYTitle(const QString& text);
     void SetYLabel(const QString& text);
     void SetPlotTitle(const QString& text);
-    GdiFont PlotTitleFont() const { return FPlotTitleFont; }
-    GdiFont AxisTitleFont() const { return FAxisTitleFont; }
-    GdiFont AxisLabelFont() const { return FAxisLabelFont; }
-    GdiFont MouseCoordFont() const { return FMouseCoordFont; }
-    void SetPlotTitleFont(const GdiFont& font);
-    void SetAxisTitleFont(const GdiFont& font);
-    void SetAxisLabelFont(const GdiFont& font);
-    void SetMouseCoordFont(const GdiFont& font);
+    PixelFont PlotTitleFont() const { return FPlotTitleFont; }
+    PixelFont AxisTitleFont() const { return FAxisTitleFont; }
+    PixelFont AxisLabelFont() const { return FAxisLabelFont; }
+    PixelFont MouseCoordFont() const { return FMouseCoordFont; }
+    void SetPlotTitleFont(const PixelFont& font);
+    void SetAxisTitleFont(const PixelFont& font);
+    void SetAxisLabelFont(const PixelFont& font);
+    void SetMouseCoordFont(const PixelFont& font);
     TFFTNumber FFTNuimber() const { return FFFTNumber; }
     void SetFFTNuimber(TFFTNumber n) { FFFTNumber = n; }
     TSampleRate SampleRate() const { return FSampleRate; }
@@ -345,10 +345,10 @@ private:
     QString FYTitle;
     QString FYLabel;
     QString FPlotTitle;
-    GdiFont FPlotTitleFont;
-    GdiFont FAxisTitleFont;
-    GdiFont FAxisLabelFont;
-    GdiFont FMouseCoordFont;
+    PixelFont FPlotTitleFont;
+    PixelFont FAxisTitleFont;
+    PixelFont FAxisLabelFont;
+    PixelFont FMouseCoordFont;
     QColor FColor = Qt::black;
 
     double FLogXMin = 0.0;

@@ -15,7 +15,7 @@ namespace kt58 {
 // Tahoma, "Times New Roman" with Liberation Serif, "Arial" with Liberation Sans, "Courier New"
 // with Liberation Mono; any other face falls back to the Tahoma stand-in. Text is never
 // anti-aliased.
-class GdiFont {
+class PixelFont {
 public:
     static constexpr int PixelsPerInch = 96;
     static constexpr int DefaultHeightPixels = 16;  // what a height of 0 selects
@@ -33,7 +33,7 @@ public:
     // The Qt font that draws this one: stand-in family, pixel size, no anti-aliasing, no hinting.
     QFont ToQFont() const;
 
-    friend bool operator==(const GdiFont&, const GdiFont&) = default;
+    friend bool operator==(const PixelFont&, const PixelFont&) = default;
 
     // The family that stands in for face (after the pinned files are loaded).
     static QString StandInFamily(const QString& face);

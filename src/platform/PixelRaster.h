@@ -13,7 +13,7 @@ namespace kt58 {
 // Scan conversion for the canvas stand-in, written straight into 32-bit images, so that every
 // pixel rule is our own (Qt's rasteriser would hand large jobs to its thread pool and round
 // wide strokes its own way). Coordinates must be clipped to a sane range by the caller.
-namespace GdiRaster {
+namespace PixelRaster {
 
 enum class Mode { Copy, Invert };
 
@@ -38,6 +38,6 @@ void BlendOutline(QImage& image, const QPolygonF& points, QColor colour);
 // Copies source with its top-left corner at (x, y), clipped; same formats only.
 void Copy(QImage& image, int x, int y, const QImage& source);
 
-}  // namespace GdiRaster
+}  // namespace PixelRaster
 
 }  // namespace kt58

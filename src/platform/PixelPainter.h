@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GdiFont.h"
+#include "platform/PixelFont.h"
 
 #include <QColor>
 #include <QFont>
@@ -31,7 +31,7 @@ namespace kt58 {
 // The pen, brush, font and pen position stay with the canvas across targets, as a canvas
 // keeps them across the bitmaps it draws on. Coordinates far off the image are clipped before
 // they reach Qt's fixed-point rasteriser.
-class GdiPainter {
+class PixelPainter {
 public:
     enum class PenStyle { Solid, Dash, Dot };
     enum class PenMode { Copy, Not };
@@ -40,11 +40,11 @@ public:
     // Cosmetic dash patterns, pixels on then off.
     static constexpr int DashOn = 18, DashOff = 6, DotOn = 3, DotOff = 3;
 
-    GdiPainter() = default;
-    explicit GdiPainter(QImage* target);
-    ~GdiPainter();
-    GdiPainter(const GdiPainter&) = delete;
-    GdiPainter& operator=(const GdiPainter&) = delete;
+    PixelPainter() = default;
+    explicit PixelPainter(QImage* target);
+    ~PixelPainter();
+    PixelPainter(const PixelPainter&) = delete;
+    PixelPainter& operator=(const PixelPainter&) = delete;
 
     // Ends drawing on the old target; nothing is drawn while the target is null or empty.
     void SetTarget(QImage* target);
@@ -69,8 +69,8 @@ public:
     void SetTransparentText() { transparentText = true; }
     bool TextIsTransparent() const { return transparentText || brushStyle != BrushStyle::Solid; }
 
-    const GdiFont& Font() const { return font; }
-    void SetFont(const GdiFont& f);
+    const PixelFont& Font() const { return font; }
+    void SetFont(const PixelFont& f);
     void SetFontColor(QColor colour);
     void SetFontSize(int points);
     void SetFontName(const QString& name);
@@ -111,7 +111,7 @@ private:
     QColor brushColor = Qt::white;
     BrushStyle brushStyle = BrushStyle::Solid;
     bool transparentText = false;
-    GdiFont font;
+    PixelFont font;
     mutable std::optional<QFont> qtFont;
     QPoint penPos;
 };
