@@ -31,7 +31,7 @@ constexpr const char* ExtraFiles[] = {
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
 };
 
-// MulDiv: rounds half away from zero.
+// number * numerator / denominator, rounded half away from zero.
 int MulDiv(int number, int numerator, int denominator)
 {
     return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));

@@ -6,12 +6,12 @@
 
 namespace kt58 {
 
-// A canvas font as the Windows class library describes it: a face name, a height in pixels
-// (negative: character height without internal leading, as the form resources give it;
-// positive: cell height), a colour and a style. Sizes in points convert at 96 pixels per inch.
+// A canvas font: a face name, a height in pixels (negative: character height without
+// internal leading, as the controls' settings give it; positive: cell height), a colour and
+// a style. Sizes in points convert at 96 pixels per inch.
 //
 // Faces are drawn with free stand-ins loaded from pinned font files, so text metrics are the
-// same on every machine: "Tahoma" (and the old "MS Sans Serif") with Wine's metric-compatible
+// same on every machine: "Tahoma" (and "MS Sans Serif") with Wine's metric-compatible
 // Tahoma, "Times New Roman" with Liberation Serif, "Arial" with Liberation Sans, "Courier New"
 // with Liberation Mono; any other face falls back to the Tahoma stand-in. Text is never
 // anti-aliased.
