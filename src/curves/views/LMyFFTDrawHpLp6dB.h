@@ -41,7 +41,7 @@ public:
     static constexpr int FillCurveSize = 4096;
     static constexpr int RightStripWidth = 10;
 
-    // Modifier and button state of a mouse event (the class library's shift state).
+    // Modifier and button state of a mouse event, as the mouse handlers receive it.
     enum ShiftFlag {
         ssShift = 0x1, ssAlt = 0x2, ssCtrl = 0x4, ssLeft = 0x8, ssRight = 0x10, ssMiddle = 0x20, ssDouble = 0x40
     };

@@ -207,7 +207,7 @@ LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect 
 LProgressBar* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometry, MeterKind kind)
 {
     auto* meter = Place(new LProgressBar(parent), name, geometry, kind == MeterKind::Lamp ? 3 : 0);
-    // In the order the form gave them: colours, zone sizes, range, lit colours.
+    // Set in the design order: colours, zone sizes, range, lit colours.
     switch (kind) {
     case MeterKind::Input:
         meter->SetSecondNum(2);
@@ -233,8 +233,8 @@ LProgressBar* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometr
 TMyPEQType8* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int rows)
 {
     auto* table = Place(new TMyPEQType8(parent), name, geometry, channel);
-    // In the order the form stored them: the row count, then the colours, whose layout request
-    // makes the first layout at the table's final size.
+    // The row count first, then the colours, whose layout request makes the first layout at
+    // the table's final size.
     table->SetUpdownVisable(false);
     table->SetChannelNumber(rows);
     table->SetLabelColor(Qt::black);
