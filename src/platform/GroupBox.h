@@ -5,7 +5,7 @@
 
 namespace kt58 {
 
-// Group box of the original forms (TRzGroupBox): a framed container with an optional caption
+// A group box: a framed container with an optional caption
 // in its top edge. The frame and background come from the window's style sheet.
 class GroupBox : public QFrame {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 namespace kt58 {
 
-// Panel of the original forms (TPanel): a plain container; colour and bevel come from the
+// A panel: a plain container; colour and bevel come from the
 // window's style sheet.
 class Panel : public QFrame {
     Q_OBJECT

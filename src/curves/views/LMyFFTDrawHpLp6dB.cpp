@@ -82,13 +82,13 @@ void LMyFFTDrawHpLp6dB::Initialize()
     for (TPaintPage* page : {&FPlotPage, &FXLabelPage, &FYLabelPage, &FPlotTitlePage, &FXTitlePage,
                              &FYTitlePage, &FRightPage, &FMouseCoordPage})
         page->SetBounds(0, 0, 0, 0);
-    FPlotTitleFont = GdiFont();
+    FPlotTitleFont = PixelFont();
     FPlotTitleFont.color = Qt::green;  // clLime
-    FAxisTitleFont = GdiFont();
+    FAxisTitleFont = PixelFont();
     FAxisTitleFont.color = Qt::green;
-    FAxisLabelFont = GdiFont();
+    FAxisLabelFont = PixelFont();
     FAxisLabelFont.color = Qt::yellow;
-    FMouseCoordFont = GdiFont();
+    FMouseCoordFont = PixelFont();
     FMouseCoordFont.color = Qt::green;
     SettleLimits();
     if (screen.size() != size()) {

@@ -1,7 +1,7 @@
 // Curve drawing, page layout, page copies to the screen and repaint of the plot control.
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 
-#include "platform/GdiPixels.h"
+#include "platform/PixelMath.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,7 +17,7 @@ namespace kt58 {
 void LMyFFTDrawHpLp6dB::DrawOnePlot(const TPlotListMember& m)
 {
     if (!Drawable()) return;
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     const int w = FPlotPage.Width();
     const int h = FPlotPage.Height();
     c.SetPenWidth(2);
@@ -185,7 +185,7 @@ void LMyFFTDrawHpLp6dB::ResizePaintPage()
         }
         if (FShowCoordinates) {
             FMouseCoordPage.AssignFont(FMouseCoordFont);
-            GdiPainter& c = FMouseCoordPage.Canvas();
+            PixelPainter& c = FMouseCoordPage.Canvas();
             const PlotText::NumberFormat fmt = YFormat();
             int cw = 0;
             for (int i = -100; i <= 100; ++i)

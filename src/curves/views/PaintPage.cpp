@@ -40,7 +40,7 @@ void TPaintPage::Resize(int w, int h)
 
 void TPaintPage::Fill(QColor colour)
 {
-    canvas.SetBrushStyle(GdiPainter::BrushStyle::Solid);
+    canvas.SetBrushStyle(PixelPainter::BrushStyle::Solid);
     canvas.SetBrushColor(colour);
     canvas.FillRect(SourceRect());
 }

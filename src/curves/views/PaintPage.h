@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/GdiFont.h"
-#include "platform/GdiPainter.h"
+#include "platform/PixelFont.h"
+#include "platform/PixelPainter.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,9 +23,9 @@ public:
     // Bitmap width only; the rectangles stay.
     void SetBitmapWidth(int width);
     void Fill(QColor colour);  // solid brush of colour over the whole page
-    void AssignFont(const GdiFont& font) { canvas.SetFont(font); }
+    void AssignFont(const PixelFont& font) { canvas.SetFont(font); }
 
-    GdiPainter& Canvas() { return canvas; }
+    PixelPainter& Canvas() { return canvas; }
     // The finished bitmap; pending drawing is flushed first.
     const QImage& Bitmap();
     QRect DestRect() const { return dest; }
@@ -37,7 +37,7 @@ private:
     void Resize(int w, int h);
 
     QImage bitmap;
-    GdiPainter canvas;
+    PixelPainter canvas;
     QRect dest;
 };
 

@@ -3,13 +3,13 @@
 #include "controls/TMyPEQType8.h"
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 #include "curves/views/LProgressBar.h"
-#include "platform/GdiFont.h"
 #include "platform/BitmapButton.h"
 #include "platform/DropDownList.h"
 #include "platform/GroupBox.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/PixelFont.h"
 #include "platform/PowerButton.h"
 #include "platform/PushButton.h"
 #include "platform/RadioButton.h"
@@ -191,14 +191,14 @@ LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect 
     view->SetYMax(18.0);
     view->SetYMin(-18.0);
     view->SetSampleRate(TSampleRate::n96000);
-    GdiFont titles;
+    PixelFont titles;
     titles.name = QStringLiteral("Tahoma");
     titles.height = -11;
     titles.color = QColor(0, 255, 0);
     view->SetPlotTitleFont(titles);
     view->SetAxisTitleFont(titles);
     view->SetMouseCoordFont(titles);
-    GdiFont labels = titles;
+    PixelFont labels = titles;
     labels.color = QColor(180, 180, 180);  // the system's active-border grey
     view->SetAxisLabelFont(labels);
     return view;
@@ -207,7 +207,7 @@ LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect 
 LProgressBar* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometry, MeterKind kind)
 {
     auto* meter = Place(new LProgressBar(parent), name, geometry, kind == MeterKind::Lamp ? 3 : 0);
-    // In the order the form gave them: colours, zone sizes, range, lit colours.
+    // Set in the design order: colours, zone sizes, range, lit colours.
     switch (kind) {
     case MeterKind::Input:
         meter->SetSecondNum(2);
@@ -233,8 +233,8 @@ LProgressBar* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometr
 TMyPEQType8* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int rows)
 {
     auto* table = Place(new TMyPEQType8(parent), name, geometry, channel);
-    // In the order the form stored them: the row count, then the colours, whose layout request
-    // makes the first layout at the table's final size.
+    // The row count first, then the colours, whose layout request makes the first layout at
+    // the table's final size.
     table->SetUpdownVisable(false);
     table->SetChannelNumber(rows);
     table->SetLabelColor(Qt::black);

@@ -1,6 +1,6 @@
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 #include "curves/views/LMyFFTDrawPhase.h"
-#include "platform/GdiPixels.h"
+#include "platform/PixelMath.h"
 #include "ViewTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -287,7 +287,7 @@ TEST(EnglishTable, HoldsNoKeyBeyondThoseTheProgramKnows)
         EXPECT_TRUE(known.contains(key)) << key.toStdString();
 }
 
-// Repeats are kept as in the original tables, but never shown: a lookup takes the first.
+// Repeated keys stay in the tables but are never shown: a lookup takes the first.
 TEST(StringTables, HoldTheSameKeysInTheSameOrder)
 {
     const QStringList englishKeys = Translator::BuiltIn(Language::English).Keys();
