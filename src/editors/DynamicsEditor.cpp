@@ -10,6 +10,8 @@
 #include "platform/TransferChart.h"
 #include "platform/UpDown.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace kt58 {
@@ -27,9 +29,26 @@ void PutMarker(TransferChart& chart, double threshold)
 
 QString OutputDigit(int channel) { return QString::number(channel - InputCount + 1); }
 
+QTimer* MakeRedrawTimer(QObject& chart, const char* name)
+{
+    auto* timer = new QTimer(&chart);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(1);
+    timer->setSingleShot(true);
+    return timer;
+}
+
 }  // namespace
 
-DynamicsEditor::DynamicsEditor(EditorHost& host_, const pages::PageAreaControls& pages_) : host(host_), pages(pages_) {}
+DynamicsEditor::DynamicsEditor(EditorHost& host_, const pages::PageAreaControls& pages_)
+    : host(host_),
+      pages(pages_),
+      tmCompDisp(MakeRedrawTimer(*pages.comp.chart, "tmCompDisp")),
+      tmLimitDisp(MakeRedrawTimer(*pages.limit.chart, "tmLimitDisp"))
+{
+    QObject::connect(tmCompDisp, &QTimer::timeout, &connections, [this] { tmCompDispTimer(); });
+    QObject::connect(tmLimitDisp, &QTimer::timeout, &connections, [this] { tmLimitDispTimer(); });
+}
 
 void DynamicsEditor::PutStartupShapes()
 {
@@ -84,6 +103,14 @@ void DynamicsEditor::ShowOutputCurve(const pages::DynamicsPageControls& page, in
     page.pageMeter.lbHead->setText(output);
 }
 
+void DynamicsEditor::DrawGateCurve(int input)
+{
+    if (!IsInput(input)) return;
+    DrawGateChartOf(input);
+    pages.gate.pageMeter.lbHead->setText(QStringLiteral("In ") + QChar('A' + input));
+    gateChannel = input;
+}
+
 void DynamicsEditor::DrawGateChartOf(int input)
 {
     if (!IsInput(input)) return;
@@ -96,6 +123,31 @@ void DynamicsEditor::DrawGateChartOf(int input)
     PutMarker(chart, t);
     pages.gate.lbName->setText(QStringLiteral("In ") + QChar('A' + input) + QStringLiteral("  ") +
                                host.Translate(QStringLiteral("SID_GATE")));
+}
+
+void DynamicsEditor::ScheduleCompDraw(int output)
+{
+    compDispChannel = output;
+    // Starting a running one-shot timer restarts it: still one draw.
+    tmCompDisp->start();
+}
+
+void DynamicsEditor::ScheduleLimitDraw(int output)
+{
+    limitDispChannel = output;
+    tmLimitDisp->start();
+}
+
+void DynamicsEditor::tmCompDispTimer()
+{
+    tmCompDisp->stop();
+    DrawCompCurve(compDispChannel);
+}
+
+void DynamicsEditor::tmLimitDispTimer()
+{
+    tmLimitDisp->stop();
+    DrawLimitCurve(limitDispChannel);
 }
 
 void DynamicsEditor::RetitleCharts()

@@ -89,8 +89,9 @@ void TfmMain::BuildTimers()
     // QTimer stops itself before its handler runs, so each start gives exactly one run.
     tmStartConnect = MakeTimer("tmStartConnect", 300, true);
     connect(tmStartConnect, &QTimer::timeout, this, &TfmMain::rzbMenuLinkClick);
-    // The editors' 1 ms redraw timers; their handlers arrive with the editors.
-    for (const char* name : {"tmEqCurve", "tmHpLpCurve", "tmMouseEqCurve", "tmGeqCurve", "tmCompDisp", "tmLimitDisp"})
+    // The editors' 1 ms redraw timers; their handlers arrive with the editors. The dynamics
+    // editor makes tmCompDisp and tmLimitDisp itself.
+    for (const char* name : {"tmEqCurve", "tmHpLpCurve", "tmMouseEqCurve", "tmGeqCurve"})
         MakeTimer(name, 1, true);
 }
 
