@@ -128,14 +128,14 @@ void DynamicsEditor::DrawGateChartOf(int input)
 void DynamicsEditor::ScheduleCompDraw(int output)
 {
     compDispChannel = output;
-    // Starting a running one-shot timer restarts it: still one draw.
-    tmCompDisp->start();
+    // A burst keeps the run already due rather than putting it off.
+    if (!tmCompDisp->isActive()) tmCompDisp->start();
 }
 
 void DynamicsEditor::ScheduleLimitDraw(int output)
 {
     limitDispChannel = output;
-    tmLimitDisp->start();
+    if (!tmLimitDisp->isActive()) tmLimitDisp->start();
 }
 
 void DynamicsEditor::tmCompDispTimer()
