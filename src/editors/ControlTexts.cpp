@@ -3,6 +3,8 @@
 #include "common/SharedDefinitions.h"
 #include "common/ValueScales.h"
 
+#include <algorithm>
+
 namespace kt58::texts {
 
 namespace {
@@ -46,9 +48,10 @@ QString Knee(int p) { return QString::number(p) + QStringLiteral("dB"); }
 QString Ratio(int p)
 {
     namespace sd = SharedDefinitions;
-    if (p == sd::RatioCount - 1) return QStringLiteral("Limit");
-    if (p < 0 || p >= sd::RatioCount) return QString();
-    const std::string_view name = sd::RatioNames[std::size_t(p)];
+    // An index past the table (a device or a file may hold one) reads as the table's end.
+    const int index = std::clamp(p, 0, sd::RatioCount - 1);
+    if (index == sd::RatioCount - 1) return QStringLiteral("Limit");
+    const std::string_view name = sd::RatioNames[std::size_t(index)];
     return QStringLiteral("1:") + QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 

@@ -23,7 +23,7 @@ QString Threshold(int p);
 QString GateTime(int p);
 QString DynamicsTime(int p);
 QString Knee(int p);
-// Compressor ratio index: "1:1.0" .. "1:20", "Limit" at 15.
+// Compressor ratio index: "1:1.0" .. "1:20", "Limit" at 15 and above.
 QString Ratio(int p);
 // Current preset: "F00" for the factory preset 0, "U07" for stored preset 7.
 QString PresetNumber(int preset);

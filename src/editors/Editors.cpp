@@ -12,6 +12,9 @@ Editors::Editors(EditorHost& host, const pages::PageAreaControls& pages, const p
       links(host, pages, pageBar),
       gain(host, pages, links),
       delay(host, pages, links),
+      gate(host, pages, dynamics, links),
+      compressor(host, pages, dynamics, links),
+      limiter(host, pages, dynamics, links),
       geq(pages),
       matrix(host, pages, pageBar),
       levels(pages, dynamics)

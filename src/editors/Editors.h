@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/CompressorEditor.h"
 #include "editors/CrossoverEditor.h"
 #include "editors/CurveEdit.h"
 #include "editors/CurveMouseEditor.h"
@@ -7,8 +8,10 @@
 #include "editors/DelayEditor.h"
 #include "editors/DynamicsEditor.h"
 #include "editors/GainEditor.h"
+#include "editors/GateEditor.h"
 #include "editors/GeqEditor.h"
 #include "editors/LevelMeterEditor.h"
+#include "editors/LimiterEditor.h"
 #include "editors/LinkEditor.h"
 #include "editors/MatrixEditor.h"
 #include "editors/PeqBandEditor.h"
@@ -43,6 +46,10 @@ public:
     LinkEditor links;
     GainEditor gain;
     DelayEditor delay;
+    // The dynamics pages' controls; their charts are the dynamics editor's.
+    GateEditor gate;
+    CompressorEditor compressor;
+    LimiterEditor limiter;
     GeqEditor geq;
     MatrixEditor matrix;
     LevelMeterEditor levels;

@@ -23,8 +23,11 @@ public:
 
 signals:
     void changed(int position);
+    // A mouse button went down on the bar, before the bar acts on it.
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     // The wheel reaches only the focused bar, so scrolling the window over a page never moves
     // a live control.
     void wheelEvent(QWheelEvent* event) override;
