@@ -60,11 +60,4 @@ QString PresetNumber(int preset)
     return (preset >= 1 ? QLatin1Char('U') : QLatin1Char('F')) + QStringLiteral("%1").arg(preset, 2, 10, QLatin1Char('0'));
 }
 
-QString NameText(const std::uint8_t* bytes, std::size_t size)
-{
-    std::size_t length = 0;
-    while (length < size && bytes[length] != 0) ++length;
-    return QString::fromLatin1(reinterpret_cast<const char*>(bytes), qsizetype(length));
-}
-
 }  // namespace kt58::texts

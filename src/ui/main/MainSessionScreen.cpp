@@ -3,6 +3,7 @@
 #include "common/SharedDefinitions.h"
 #include "curves/CurveModels.h"
 #include "editors/CurveEdit.h"
+#include "model/NameCodec.h"
 #include "model/UnitFile.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
@@ -65,7 +66,7 @@ void MainSessionScreen::ShowStoredPreset(int presetNumber, const NameBytes14& na
 {
     const auto& bar = window.Frame().presetBar;
     bar.lbPstNum->setText(QStringLiteral("U%1").arg(presetNumber, 2, 10, QLatin1Char('0')));
-    bar.lbPstName->setText(QString::fromLatin1(reinterpret_cast<const char*>(name.data()), qsizetype(name.size())));
+    bar.lbPstName->setText(NameCodec::Device().Decode(name));
 }
 
 // ---- link state on the window ----

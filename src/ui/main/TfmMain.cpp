@@ -25,6 +25,8 @@
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
 #include "ui/dialogs/TfmProcess.h"
+#include "ui/dialogs/TfmTest.h"
+#include "ui/main/MainDialogHost.h"
 #include "ui/main/MainEditorHost.h"
 #include "ui/main/MainFrame.h"
 #include "ui/main/MainNetworkSetupHost.h"
@@ -51,8 +53,10 @@ TfmMain::TfmMain(MainOptions options_) : options(std::move(options_))
     BuildTimers();
     IndexComponents();
     BuildDialogs();
+    BuildDeviceDialogs();
     BuildEditors();
     ConnectPageBar();
+    ConnectDeviceDialogs();
     FormCreate();
 }
 
@@ -211,6 +215,7 @@ ModelRefresh::Context TfmMain::RefreshContext()
     // The preset the device reported as current in the last handshake or preset operation.
     context.currentPreset = session ? session->CurrentPreset() : 0;
     context.initialising = initialising;
+    context.testSignalDialog = fmTest;
     return context;
 }
 

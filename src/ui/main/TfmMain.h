@@ -29,18 +29,27 @@ class EditorHost;
 class LUnitControl;
 class LCmd;
 class DeviceSession;
+class MainDialogHost;
 class MainNetworkSetupHost;
 class MainSessionScreen;
 class TfmAbout;
+class TfmChannelName;
+class TfmChNameList;
 class TfmExit;
 class TfmFactory;
 class TfmHidData;
 class TfmInformation;
 class TfmLockPassWord;
+class TfmLockSetup;
 class TfmMemo;
 class TfmNetwork;
 class TfmNetworkSetup;
 class TfmProcess;
+class TfmRecallPreset;
+class TfmRs232Code;
+class TfmRs232CodeEnglish;
+class TfmStorePreset;
+class TfmTest;
 
 // The main window: it owns the parameter model, the 14 curve models, the typed page controls
 // and the page editors, and routes between them under the names the rest of the program calls
@@ -77,6 +86,8 @@ public:
     int GetDeviceId() const override { return deviceId; }
     void SendCommand(const LCmd& command, bool append) override;
     void MarkCurveChanged(int channel) override;
+    // A stored preset's name (0..19) as the device reported it: both preset lists show it.
+    void PresetNameChanged(int preset) override;
 
     // The device: the link, its state and every device operation.
     DeviceSession& Session() { return *session; }
@@ -121,6 +132,8 @@ public:
     void lbMatrixHpLpInAClick(QObject* sender);
     void lbMatrixDelayInAClick(QObject* sender);
     void lbMatrixCompOut1Click(QObject* sender);
+    // A channel-name label of the Matrix page: the channel name dialog for its channel.
+    void lbMatrixChNameInAClick(QObject* sender);
 
     // The editors' names other parts call on the window.
     void RefreshChannelOverlays(int page);
@@ -174,6 +187,14 @@ public:
     void AboutClick();
     void MemoShowClick();
     void HidDataClick();
+    void LockClick();
+    void LockSetupClick();
+    void TestToneClick();
+    void ChNameListClick();
+    void Rs232CodeClick();
+    // The preset bar.
+    void bStoreClick();
+    void bRecallClick();
     // Asks for a file to read; tests answer instead of a file dialog.
     QString ChooseOpenFile(const QString& caption, const QString& filter);
     std::function<QString(const QString& caption, const QString& filter)> openFileChooser;
@@ -201,6 +222,14 @@ public:
     TfmFactory& FactoryDialog() { return *fmFactory; }
     TfmHidData& FrameTraceWindow() { return *fmHidData; }
     TfmLockPassWord& PanelPasswordDialog() { return *fmLockPassWord; }
+    TfmStorePreset& StorePresetDialog() { return *fmStorePreset; }
+    TfmRecallPreset& RecallPresetDialog() { return *fmRecallPreset; }
+    TfmChannelName& ChannelNameDialog() { return *fmChannelName; }
+    TfmChNameList& ChannelNameListDialog() { return *fmChNameList; }
+    TfmLockSetup& LockSetupDialog() { return *fmLockSetup; }
+    TfmTest& TestToneDialog() { return *fmTest; }
+    TfmRs232Code& ChineseCodeDocument() { return *fmRs232Code; }
+    TfmRs232CodeEnglish& EnglishCodeDocument() { return *fmRs232CodeEnglish; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -210,6 +239,9 @@ protected:
 private:
     void FormCreate();
     void BuildDialogs();
+    // The preset, channel-name, panel-lock, test-tone dialogs and the control-code documents.
+    void BuildDeviceDialogs();
+    void ConnectDeviceDialogs();
     void BuildFrame();
     void BuildMenu();
     void BuildTimers();
@@ -225,6 +257,7 @@ private:
     Translator translator;
     std::unique_ptr<LUnitControl> unitControl;
     std::unique_ptr<MainNetworkSetupHost> networkSetupHost;
+    std::unique_ptr<MainDialogHost> dialogHost;
     // The dialogs are children of the window: its QWidget base deletes them, after every member.
     TfmNetwork* fmNetwork = nullptr;
     TfmNetworkSetup* fmNetworkSetup = nullptr;
@@ -236,6 +269,14 @@ private:
     TfmProcess* fmProcess = nullptr;
     TfmLockPassWord* fmLockPassWord = nullptr;
     TfmExit* fmExit = nullptr;
+    TfmStorePreset* fmStorePreset = nullptr;
+    TfmRecallPreset* fmRecallPreset = nullptr;
+    TfmChannelName* fmChannelName = nullptr;
+    TfmChNameList* fmChNameList = nullptr;
+    TfmLockSetup* fmLockSetup = nullptr;
+    TfmTest* fmTest = nullptr;
+    TfmRs232Code* fmRs232Code = nullptr;
+    TfmRs232CodeEnglish* fmRs232CodeEnglish = nullptr;
     // The session reports to its screen and its scan; the destructor ends it first, so its link
     // closes while everything it reports to still exists.
     std::unique_ptr<MainSessionScreen> sessionScreen;

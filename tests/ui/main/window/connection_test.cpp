@@ -3,6 +3,7 @@
 // 127.0.0.1 and on pseudo-terminals only.
 #include "MainWindowFixture.h"
 #include "RefreshFixture.h"
+#include "WindowWaits.h"
 
 #include "SimHost.h"
 #include "link/FakeHid.h"
@@ -31,6 +32,7 @@ namespace {
 
 using namespace kt58;
 using kt58::test::Shown;
+using kt58::test::WhenShown;
 
 // Runs the event loop until the condition holds (checked every 5 ms); false after ms. Modal
 // windows that open meanwhile run their own loops, in which the check goes on.
@@ -45,19 +47,6 @@ bool WaitUntil(const std::function<bool()>& condition, int ms = 20000)
         loop.exec();
     }
     return true;
-}
-
-// Does something once a window shows (a modal one among them), from inside its own loop.
-void WhenShown(QWidget& window, std::function<void()> action)
-{
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [poll, &window, action] {
-        if (!window.isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        action();
-    });
-    poll->start(5);
 }
 
 std::vector<std::uint8_t> ReceivedCodes(sim::SimHost& sim)
