@@ -21,6 +21,7 @@ public:
     void CloseProgress() override;
     void HideProgress() override;
     void ShowInformation(const QString& key) override;
+    void ShowPresetsNotRestored(const std::vector<int>& records) override;
     void PromptPanelPassword() override;
     void ShowPasswordMessage(const QString& text) override;
     void ResetPanelPasswordEntry() override;
