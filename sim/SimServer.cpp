@@ -63,9 +63,10 @@ void SimServer::OnFrame(SimConnection& connection, const Bytes& frame)
     }
     const SimFaults faults = device.Faults();
     for (const Bytes& reply : device.Receive(frame)) connection.Send(reply, faults.delayMs, faults.splitWrites);
-    // A restart drops the connection, as the device's own does.
+    // A restart drops a TCP connection, as the device's network interface restarts too; the
+    // serial line stays.
     const std::optional<Request> request = ParseRequest(frame);
-    if (request && request->code == McuResetCode && !faults.silence) connection.Close();
+    if (connection.IsTcp() && request && request->code == McuResetCode && !faults.silence) connection.Close();
 }
 
 void SimServer::HangUp()
