@@ -224,8 +224,7 @@ private:
     LinkRouter router;
     std::string lastOpenError;
 
-    // Kept as it was reached: a candidate given up or a link lost while only online leaves its
-    // state behind, and State() reads Offline once no link is open.
+    // Offline again whenever the link closes, whatever was reached.
     LinkState state = LinkState::Offline;
     bool autoIp = false;
 
