@@ -8,9 +8,8 @@
 #include "ui/main/MainSessionScreen.h"
 
 #include <QApplication>
-#include <QMessageBox>
-
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
