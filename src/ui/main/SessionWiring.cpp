@@ -127,6 +127,11 @@ void TfmMain::OpenClick()
 
 void TfmMain::OpenPresetFile()
 {
+    // Online, a file is only sent once the connect read has ended and nothing else runs.
+    if (session->IsOnline() && !session->CanStartOperation()) {
+        ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
+        return;
+    }
     const QString path = ChooseOpenFile(Translate(QStringLiteral("SID_OPEN")), QStringLiteral("*.prs"));
     if (path.isEmpty()) return;
     DeselectPeqBands();
@@ -136,7 +141,10 @@ void TfmMain::OpenPresetFile()
         ShowInformation(QStringLiteral("SID_INFO_ERROR_FILE"));
         return;
     }
-    session->SendPresetFile(*body);
+    if (!session->SendPresetFile(*body)) {
+        ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
+        return;
+    }
     updating = true;
     RefreshFromModel();
     updating = false;
@@ -147,7 +155,7 @@ void TfmMain::DownloadClick() { DownloadUnitFile(); }
 
 void TfmMain::DownloadUnitFile()
 {
-    if (!session->IsOnline()) {
+    if (!session->CanStartOperation()) {
         ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
         return;
     }
@@ -164,7 +172,7 @@ void TfmMain::DownloadUnitFile()
 
 void TfmMain::FactoryDefaultClick()
 {
-    if (session->IsOnline()) fmFactory->exec();
+    if (session->CanStartOperation()) fmFactory->exec();
     else ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
 }
 
