@@ -12,7 +12,7 @@ Editors::Editors(EditorHost& host, const pages::PageAreaControls& pages, const p
       links(host, pages, pageBar),
       gain(host, pages, links),
       delay(host, pages, links),
-      geq(pages),
+      geq(host, pages, curveEdit),
       matrix(host, pages, pageBar),
       levels(pages, dynamics)
 {

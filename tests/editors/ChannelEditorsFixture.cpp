@@ -87,12 +87,19 @@ void ChannelHost::SendCommand(const LCmd& command, bool append)
     frames.push_back({command.GetCode(), command.GetPayload(), append});
 }
 
+void ChannelHost::MarkCurveChanged(int channel)
+{
+    FakeEditorHost::MarkCurveChanged(channel);
+    if (overlays) overlays->MarkCurveChanged(channel);
+}
+
 void ChannelEditorsTest::SetUp()
 {
     WidgetApp();
     pageHost = std::make_unique<PageHost>();
     host = std::make_unique<ChannelHost>(P());
     editors = std::make_unique<Editors>(*host, P(), pageBar);
+    host->overlays = &editors->overlays;
 
     // What the window's refresh does with the band tables, crossovers and curves.
     const LUnitControl& model = host->model;

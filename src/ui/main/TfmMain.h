@@ -40,6 +40,7 @@ class TfmLockPassWord;
 class TfmMemo;
 class TfmNetwork;
 class TfmNetworkSetup;
+class TfmPeqRst;
 class TfmProcess;
 
 // The main window: it owns the parameter model, the 14 curve models, the typed page controls
@@ -129,6 +130,9 @@ public:
     void DeselectPeqBands();
     void SelectFirstPeqBands();
     void ResetPeqChannel(int channel);
+    // code 9..11: the graphic EQ of InA..InC.
+    void ResetGeqChannel(int code);
+    void RefreshLinkedOverlays(int channel, bool visible);
     // The editors' pending curve edits and the dragged marker.
     CurveEdit& curveEdit();
     void DrawCompCurve(int channel);
@@ -201,6 +205,7 @@ public:
     TfmFactory& FactoryDialog() { return *fmFactory; }
     TfmHidData& FrameTraceWindow() { return *fmHidData; }
     TfmLockPassWord& PanelPasswordDialog() { return *fmLockPassWord; }
+    TfmPeqRst& EqResetDialog() { return *fmPeqRst; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -236,6 +241,7 @@ private:
     TfmProcess* fmProcess = nullptr;
     TfmLockPassWord* fmLockPassWord = nullptr;
     TfmExit* fmExit = nullptr;
+    TfmPeqRst* fmPeqRst = nullptr;
     // The session reports to its screen and its scan; the destructor ends it first, so its link
     // closes while everything it reports to still exists.
     std::unique_ptr<MainSessionScreen> sessionScreen;
