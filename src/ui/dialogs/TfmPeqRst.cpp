@@ -2,8 +2,6 @@
 
 #include "common/Channels.h"
 #include "platform/BitmapButton.h"
-#include "platform/GroupBox.h"
-#include "platform/Image.h"
 #include "platform/Label.h"
 #include "ui/dialogs/DialogStyle.h"
 
@@ -25,24 +23,11 @@ TfmPeqRst::TfmPeqRst(Translate translate_, QWidget* parent)
     setObjectName(QStringLiteral("fmPeqRst"));
     setModal(true);
     ApplyDialogStyle(*this);
-    setFixedSize(361, 174);
-    auto* background = new Image(this);
-    background->setObjectName(QStringLiteral("imBase"));
-    background->setGeometry(rect());
-    GroupBox* group = AddBanner(*this, {10, 10, 341, 104});
-    AddBannerIcon(*group, QStyle::SP_MessageBoxQuestion);
-    lbReset = new Label(QString(), group);
-    lbReset->setObjectName(QStringLiteral("lbReset"));
-    lbReset->setProperty("styleRole", QStringLiteral("message"));
-    lbReset->setAlignment(Qt::AlignCenter);
-    lbReset->setWordWrap(true);
-    lbReset->setGeometry(56, 22, 277, 60);
-    btnOK = new BitmapButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(70, 128, 90, 30);
-    btnCancel = new BitmapButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(201, 128, 90, 30);
+    const QuestionControls question =
+        BuildQuestion(*this, QStyle::SP_MessageBoxQuestion, QStringLiteral("lbReset"), QStringLiteral("btnCancel"));
+    lbReset = question.message;
+    btnOK = question.ok;
+    btnCancel = question.cancel;
     connect(btnOK, &BitmapButton::clicked, this, &TfmPeqRst::btnOKClick);
     connect(btnCancel, &BitmapButton::clicked, this, &TfmPeqRst::btnExitClick);
 }
