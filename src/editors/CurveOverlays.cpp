@@ -23,6 +23,10 @@ constexpr std::uint32_t EveryChannel = (1u << ChannelCount) - 1;
 int OverlaySlot(int channel) { return IsInput(channel) ? 39 + channel : 36 + channel; }
 
 int GainPlotOf(int channel) { return IsInput(channel) ? CurveModels::GainInputsPlot : CurveModels::GainOutputsPlot; }
+std::size_t GainMaskOf(int channel)
+{
+    return IsInput(channel) ? CurveOverlays::GainInputsMask : CurveOverlays::GainOutputsMask;
+}
 
 // Channel k's overlay on a channel page: drawn in k's colour, or taken off.
 void ShowSection(Plot& plot, int slot, int channel, bool on)
@@ -61,7 +65,7 @@ void CurveOverlays::MarkCurveChanged(int channel)
     const std::uint32_t bit = 1u << channel;
     for (int page = SideBase(channel); page < SideBase(channel) + SideCount(channel); ++page)
         overlayDirty[std::size_t(page)] |= bit;
-    overlayDirty[IsInput(channel) ? GainInputsMask : GainOutputsMask] |= bit;
+    overlayDirty[GainMaskOf(channel)] |= bit;
 }
 
 void CurveOverlays::MarkEveryCurve() { overlayDirty.fill(EveryChannel); }
@@ -77,7 +81,7 @@ void CurveOverlays::RefreshGainPageCurves()
     CurveModels& curves = host.Curves();
     curves.CopyTotalsToGainPage();
     for (int k = 0; k < ChannelCount; ++k) {
-        std::uint32_t& mask = overlayDirty[IsInput(k) ? GainInputsMask : GainOutputsMask];
+        std::uint32_t& mask = overlayDirty[GainMaskOf(k)];
         const std::uint32_t bit = 1u << k;
         if (pages.gain.vrbShow[std::size_t(k)]->isActive() && (mask & bit)) {
             mask &= ~bit;
@@ -121,7 +125,7 @@ void CurveOverlays::vrbShowBInAClick(int page, int channel)
 void CurveOverlays::vrbShowAGainClick(int channel)
 {
     if (!IsValidChannel(channel)) return;
-    overlayDirty[IsInput(channel) ? GainInputsMask : GainOutputsMask] &= ~(1u << channel);
+    overlayDirty[GainMaskOf(channel)] &= ~(1u << channel);
     Plot& plot = host.Curves().PlotAt(GainPlotOf(channel));
     ShowSection(plot, channel, channel, pages.gain.vrbShow[std::size_t(channel)]->isActive());
     UpdateCurvePage(plot);
@@ -150,7 +154,7 @@ void CurveOverlays::RefreshLinkedOverlays(int channel, bool visible)
         button->setVisible(visible);
         if (!visible) {
             button->setActive(false);
-            overlayDirty[IsInput(channel) ? GainInputsMask : GainOutputsMask] &= ~bit;
+            overlayDirty[GainMaskOf(channel)] &= ~bit;
             curves.PlotAt(GainPlotOf(channel)).RemoveSection(channel);
         }
     }
