@@ -161,7 +161,10 @@ void ChannelEditorsTest::RunTimers()
             if (timer->isActive()) return true;
         return false;
     };
-    while (pending() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // A bound for a failing run only: the first pass of the loop after the pages were built
+    // delivers their posted layout and polish events, which takes seconds on a loaded machine
+    // under the sanitizers.
+    while (pending() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ASSERT_FALSE(pending()) << "a redraw timer did not fire";
 }
 
