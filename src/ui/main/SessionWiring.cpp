@@ -22,6 +22,7 @@
 #include "ui/dialogs/TfmMemo.h"
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
+#include "ui/dialogs/TfmPeqRst.h"
 #include "ui/dialogs/TfmProcess.h"
 #include "ui/main/MainNetworkSetupHost.h"
 #include "ui/main/MainSessionScreen.h"
@@ -54,6 +55,7 @@ void TfmMain::BuildDialogs()
     fmFactory = new TfmFactory(translate, this);
     fmProcess = new TfmProcess(translate, this);
     fmLockPassWord = new TfmLockPassWord(translate, this);
+    fmPeqRst = new TfmPeqRst(translate, this);
 
     connect(fmNetwork, &TfmNetwork::setupRequested, this, &TfmMain::NetworkSetupClick);
     connect(fmNetwork, &TfmNetwork::offlineChosen, this, [this] { SetLinkControlsEnabled(true); });
@@ -71,6 +73,8 @@ void TfmMain::BuildDialogs()
     connect(fmLockPassWord, &TfmLockPassWord::submitted, this,
             [this](const TfmLockPassWord::Password& password) { session->SubmitPanelPassword(password); });
     connect(fmLockPassWord, &TfmLockPassWord::cancelled, this, [this] { session->CancelPanelPassword(); });
+    connect(fmPeqRst, &TfmPeqRst::peqResetRequested, this, &TfmMain::ResetPeqChannel);
+    connect(fmPeqRst, &TfmPeqRst::geqResetRequested, this, &TfmMain::ResetGeqChannel);
 }
 
 void TfmMain::ShowInformation(const QString& key) { fmInformation->ShowMessage(Translate(key)); }
