@@ -75,6 +75,9 @@ TEST_P(Workflows, Connect)
     const QString interfaceName = CurrentSetting().transport == Transport::Network ? QStringLiteral("NET") : sim.PtyPath();
     EXPECT_EQ(F().presetBar.lbConInterface->text(), interfaceName);
     EXPECT_EQ(F().presetBar.lbPstNum->text(), QStringLiteral("F00"));
+    const QString address = CurrentSetting().transport == Transport::Network ? QStringLiteral("127.0.0.1") : QStringLiteral("0.0.0.0");
+    EXPECT_EQ(F().presetBar.lbShowIp->text(), QStringLiteral("IP : ") + address);
+    EXPECT_EQ(F().presetBar.lbStatus->text(), QString()) << "no USB device: nothing to say beside the connection";
     EXPECT_EQ(OpenWindows(), QStringList{});
     EXPECT_FALSE(window->IsUpdating());
 }
