@@ -1,5 +1,6 @@
 #include "UserSession.h"
 
+#include "controls/TypedEntry.h"
 #include "ui/dialogs/TfmLockPassWord.h"
 #include "ui/dialogs/TfmRecallPreset.h"
 #include "ui/dialogs/TfmStoreName.h"
@@ -112,15 +113,7 @@ void UserSession::Click(QWidget* widget)
 
 void UserSession::TypeAndEnter(QLineEdit* edit, const QString& text)
 {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(edit, c.toLatin1());
-        else  // no key code for it: the character alone, as an input method delivers it
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    Type(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
