@@ -32,6 +32,19 @@ constexpr std::array<int, InputCount> InputHeights{31, 103, 175};
 constexpr std::array<int, OutputCount> OutputHeights{0, 41, 83, 124, 166, 206};
 constexpr int PenWidth = 2;
 
+using Row = pages::MatrixRowControls;
+
+// Each block label's caption key; a row lacks the blocks of the other side.
+struct BlockCaption {
+    pages::MatrixBlockControls Row::*block;
+    const char* key;
+};
+constexpr BlockCaption BlockCaptions[] = {
+    {&Row::gain, "SID_BLOCK_GAIN"},   {&Row::gate, "SID_BLOCK_GATE"},   {&Row::geq, "SID_BLOCK_GEQ"},
+    {&Row::peq, "SID_BLOCK_PEQ"},     {&Row::hpLp, "SID_BLOCK_HPLP"},   {&Row::delay, "SID_BLOCK_DELAY"},
+    {&Row::xover, "SID_BLOCK_XOVER"}, {&Row::comp, "SID_BLOCK_COMP"},   {&Row::phase, "SID_BLOCK_LIMIT"},
+    {&Row::mute, "SID_BLOCK_MUTE"}};
+
 // The input a routing-page control of an output stands for, from its Tag; -1 for none.
 int InputOf(const QObject* control)
 {
@@ -165,6 +178,22 @@ void MatrixEditor::lbMatrixGeqInAClick(QObject* sender)
     BitmapButton& selector = *pages.geq.inputs[std::size_t(input)].rzbGeqSel;
     selector.click();
     selector.setDown(true);
+}
+
+void MatrixEditor::ApplyLanguage()
+{
+    auto text = [this](const char* key) { return host.Translate(QString::fromLatin1(key)); };
+    const pages::MatrixPageControls& matrix = pages.matrix;
+    matrix.inputTitle->setText(text("SID_IN"));
+    matrix.outputTitle->setText(text("SID_OUT"));
+    for (const pages::MatrixRowControls& row : matrix.rows)
+        for (const BlockCaption& caption : BlockCaptions)
+            if (Label* label = (row.*caption.block).label) label->setText(text(caption.key));
+    for (int output = InputCount; output < ChannelCount; ++output) {
+        const pages::MatrixOutputControls& controls = matrix.outputs[std::size_t(output)];
+        controls.routeTitle->setText(text("SID_MATRIX_ROUTE"));
+        controls.levelTitle->setText(text("SID_MATRIX_LEVEL"));
+    }
 }
 
 MatrixEditor::ChannelName MatrixEditor::GetChannelName(int channel) const { return host.Model().GetChannelName(channel); }

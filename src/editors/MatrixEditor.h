@@ -64,6 +64,9 @@ public:
     void lbMatrixPhaseOut1Click(QObject* sender);
     void lbMatrixGeqInAClick(QObject* sender);
 
+    // The page's headings and block captions in the current language.
+    void ApplyLanguage();
+
     ChannelName GetChannelName(int channel) const;
     // Shows the name on the Matrix page and as the page button's hint, and stores it in the
     // model, which sends it unless the window is updating.
