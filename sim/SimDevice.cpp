@@ -56,7 +56,7 @@ std::vector<Bytes> SimDevice::Receive(const Bytes& frame)
         AddLog(SimLogEntry::Kind::Note, {}, "damaged frame ignored");
         return {};
     }
-    if (faults.silence) return {};
+    if (faults.silence || faults.silentCode == request->code) return {};
     std::vector<Bytes> replies;
     if (faults.refusedCode == request->code) {
         AddLog(SimLogEntry::Kind::Note, {}, "refused by fault switch");

@@ -38,6 +38,9 @@ public:
     virtual void StopLevelPolling() = 0;
     // Every control from the model; sends nothing and leaves the updating flag lowered.
     virtual void RefreshFromModel() = 0;
+    // The EQ reset question, modal; its OK resets what code names: 0..8 a channel's parametric
+    // EQ, 9..11 the graphic EQ of InA..InC.
+    virtual void ShowEqReset(int code) = 0;
 };
 
 }  // namespace kt58

@@ -15,7 +15,7 @@ Editors::Editors(EditorHost& host, const pages::PageAreaControls& pages, const p
       gate(host, pages, dynamics, links),
       compressor(host, pages, dynamics, links),
       limiter(host, pages, dynamics, links),
-      geq(pages),
+      geq(host, pages, curveEdit),
       matrix(host, pages, pageBar),
       levels(pages, dynamics)
 {

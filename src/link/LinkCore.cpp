@@ -167,15 +167,25 @@ void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count)
     assembler.Feed(data, count, [&](BSTM&& frame) { frames.push_back(std::move(frame)); });
     for (const BSTM& frame : frames) {
         std::uint32_t elapsed = 0;
+        BSTM request;
         {
             std::scoped_lock lock(mutex);
             if (state != State::Open) return;
-            // A frame that arrives before the one in flight was even written cannot answer it.
-            if (!writePending) watch.Stop();
+            // A frame that arrives before the one in flight was even written cannot answer it,
+            // nor can one that arrives while nothing awaits a reply.
+            if (!writePending && watch.Awaiting()) request = transmit;
             elapsed = ElapsedMs(port.Now());
         }
         if (traceEnabled) port.Trace(FormatTraceLine(profile.readPrefix, frame, false));
-        if (!port.HandOver(frame, elapsed)) return;
+        const std::optional<ReplyVerdict> verdict = port.HandOver(frame, request, elapsed);
+        if (!verdict) return;
+        // Only the owner knows whether the reply answered: an ignored one leaves the frame in
+        // flight waiting, and its time-out resends it.
+        if (*verdict == ReplyVerdict::Ignored) continue;
+        {
+            std::scoped_lock lock(mutex);
+            if (!writePending) watch.Stop();
+        }
         SendNext();
     }
 }

@@ -20,7 +20,7 @@ LinkProc::LinkProc(LinkKind kind_, const LinkProfile& profile, LinkListener& lis
 
 LinkProc::~LinkProc()
 {
-    Close();
+    LinkProc::Close();  // the worker and medium are this class's, whatever a subclass adds
     shared->bridge->DetachOwner();
 }
 

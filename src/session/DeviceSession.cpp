@@ -98,6 +98,19 @@ LinkState DeviceSession::State() const
     return HasOpenLink() ? state : LinkState::Offline;
 }
 
+bool DeviceSession::OperationRunning() const
+{
+    const bool stepPending = pendingStep != PendingStep::None && pendingStep != PendingStep::PanelLocked;
+    return stepPending || awaited.code >= 0 || bulkKind != 0;
+}
+
+bool DeviceSession::CanStartOperation() const
+{
+    // A second operation would share the one pending step and the progress window with the
+    // first, and one started during the connect read would be lost in it.
+    return HasOpenLink() && IsConnected() && handshakeDone && !restartSent && !OperationRunning();
+}
+
 void DeviceSession::LeaveOnline()
 {
     if (IsOnline()) state = LinkState::Offline;
@@ -157,18 +170,35 @@ QString DeviceSession::CandidateName(LinkKind kind) const
 
 void DeviceSession::CloseLink()
 {
+    const bool operationEnds = OperationRunning() || restartSent;
     router.Close();
+    ++linkGeneration;
     // Whatever the closed link was doing ends with it: a stale step or bulk kind would let an
-    // acknowledge on the next link continue an operation of this one.
+    // acknowledge on the next link continue an operation of this one, and a stale state would
+    // let operations start with no link.
+    state = LinkState::Offline;
     pendingStep = PendingStep::None;
     bulkKind = 0;
     awaited = {};
     restoreTimeoutOnReply = false;
-    tmProcessShow->stop();
-    tmLockPassWord->stop();
-    tmCheck->stop();
-    tmCmd->stop();
-    tmComScan->stop();
+    handshakeDone = false;
+    restartSent = false;
+    unlockRunning = false;
+    for (QTimer* timer : {tmProcessShow, tmLockPassWord, tmCheck, tmCmd, tmComScan, tmDisconnect,
+                          tmLinkBroken, tmInLevelDet})
+        timer->stop();
+    ClosePasswordPrompt();
+    if (operationEnds) {
+        EndProgress();
+        screen.SetMainFormEnabled(true);
+    }
+}
+
+void DeviceSession::ClosePasswordPrompt()
+{
+    if (!passwordPromptOpen) return;
+    passwordPromptOpen = false;
+    screen.ClosePanelPassword();
 }
 
 void DeviceSession::Disconnect()
@@ -271,15 +301,19 @@ void DeviceSession::EndLinkWithMessage(const QString& key)
     screen.SetMainFormEnabled(true);
     LeaveOnline();
     // The message is modal: shown once the hand-over has returned; the link closes 300 ms after
-    // it was dismissed.
-    QTimer::singleShot(0, this, [this, key] {
+    // it was dismissed, unless it was closed meanwhile (the next one is left alone).
+    const std::uint64_t generation = linkGeneration;
+    QTimer::singleShot(0, this, [this, key, generation] {
         screen.ShowInformation(key);
-        tmDisconnect->start();
+        if (generation == linkGeneration) tmDisconnect->start();
     });
 }
 
 void DeviceSession::OnLinkEvent(LinkEvent reason)
 {
+    // After a unit download the device restarts and drops the link: tmDisconnect ends it
+    // quietly, without the link-broken dialog.
+    if (restartSent) return;
     if (reason == LinkEvent::NoReply && IsConnecting() && HasOpenLink()) {
         CloseLink();
         scan.ConnectResult(0);
@@ -292,9 +326,9 @@ void DeviceSession::OnLinkEvent(LinkEvent reason)
     }
 }
 
-void DeviceSession::OnLinkReply(const BSTM& frame, std::uint32_t /*elapsedMs*/)
+ReplyVerdict DeviceSession::OnLinkReply(const BSTM& frame, const BSTM& request, std::uint32_t /*elapsedMs*/)
 {
-    OnReplyReceived(frame);
+    return OnReplyReceived(frame, request) ? ReplyVerdict::Taken : ReplyVerdict::Ignored;
 }
 
 void DeviceSession::OnLinkTrace(const std::string& line)
@@ -348,7 +382,10 @@ void DeviceSession::OnComScanTimer()
 void DeviceSession::OnLockPassWordTimer()
 {
     tmLockPassWord->stop();
-    if (pendingStep == PendingStep::PanelLocked) screen.PromptPanelPassword();
+    if (pendingStep != PendingStep::PanelLocked) return;
+    // Modal: closed by the session (verdict, cancel, time-out or the link closing).
+    passwordPromptOpen = true;
+    screen.PromptPanelPassword();
 }
 
 void DeviceSession::OnProcessShowTimer()
@@ -360,9 +397,11 @@ void DeviceSession::OnProcessShowTimer()
 void DeviceSession::OnUploadTimer()
 {
     tmUpload->stop();
+    const std::uint64_t generation = linkGeneration;
     screen.PromptSaveUnitFile();
-    // Polling resumes once the file dialog has closed; its first request goes out 300 ms later.
-    StartLevelPoll();
+    // Polling resumes once the file dialog has closed, on the same link only; its first request
+    // goes out 300 ms later.
+    if (generation == linkGeneration) StartLevelPoll();
 }
 
 void DeviceSession::StartLevelPoll()

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace kt58 {
 
@@ -33,6 +34,9 @@ public:
 
     // The information window with the text of a key. Modal.
     virtual void ShowInformation(const QString& key) = 0;
+    // The information window naming the presets of a unit file that a download will not restore
+    // (record k is preset U01 + k). Modal.
+    virtual void ShowPresetsNotRestored(const std::vector<int>& records) = 0;
 
     // The panel-password dialog. Modal; the dialog hands the 4 typed characters (upper case) to
     // DeviceSession::SubmitPanelPassword and its Cancel to DeviceSession::CancelPanelPassword.

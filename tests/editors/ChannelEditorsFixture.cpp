@@ -87,12 +87,19 @@ void ChannelHost::SendCommand(const LCmd& command, bool append)
     frames.push_back({command.GetCode(), command.GetPayload(), append});
 }
 
+void ChannelHost::MarkCurveChanged(int channel)
+{
+    FakeEditorHost::MarkCurveChanged(channel);
+    if (overlays) overlays->MarkCurveChanged(channel);
+}
+
 void ChannelEditorsTest::SetUp()
 {
     WidgetApp();
     pageHost = std::make_unique<PageHost>();
     host = std::make_unique<ChannelHost>(P());
     editors = std::make_unique<Editors>(*host, P(), pageBar);
+    host->overlays = &editors->overlays;
 
     // What the window's refresh does with the band tables, crossovers and curves.
     const LUnitControl& model = host->model;
@@ -154,7 +161,10 @@ void ChannelEditorsTest::RunTimers()
             if (timer->isActive()) return true;
         return false;
     };
-    while (pending() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // A bound for a failing run only: the first pass of the loop after the pages were built
+    // delivers their posted layout and polish events, which takes seconds on a loaded machine
+    // under the sanitizers.
+    while (pending() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ASSERT_FALSE(pending()) << "a redraw timer did not fire";
 }
 

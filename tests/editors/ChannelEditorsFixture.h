@@ -42,15 +42,18 @@ SentFrame CrossoverFrame(bool highPass, int channel, int frequencyIndex, int slo
 std::string TestNameOf(const std::string& description);
 
 // The window as the channel editors see it: every command recorded whole, curve models drawing
-// on the page area's views.
+// on the page area's views, and the model's curve marks passed on to the overlays once they
+// exist.
 class ChannelHost : public FakeEditorHost {
 public:
     explicit ChannelHost(const pages::PageAreaControls& pages);
 
     void SendCommand(const LCmd& command, bool append) override;
     CurveModels& Curves() override { return viewCurves; }
+    void MarkCurveChanged(int channel) override;
 
     std::vector<SentFrame> frames;
+    CurveOverlays* overlays = nullptr;
 
 private:
     CurveModels viewCurves;

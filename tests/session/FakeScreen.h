@@ -49,6 +49,13 @@ public:
         informations << key;
     }
 
+    void ShowPresetsNotRestored(const std::vector<int>& records) override
+    {
+        QStringList names;
+        for (int k : records) names << QStringLiteral("U%1").arg(k + 1, 2, 10, QLatin1Char('0'));
+        Note("not restored " + names.join(' '));
+    }
+
     void PromptPanelPassword() override
     {
         Note("password prompt");

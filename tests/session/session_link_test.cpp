@@ -112,6 +112,21 @@ TEST_P(LinkLife, TheDelayedDisconnectClosesAndTellsTheDialog)
     EXPECT_TRUE(screen.mainFormEnabled);
 }
 
+TEST_P(LinkLife, TheDelayedDisconnectOfAClosedLinkLeavesTheNextOneAlone)
+{
+    sim.Device().SetIdentity("XT58 V010");  // the first device is refused: its link ends 300 ms later
+    screen.dialogVisible = true;
+    Connect();
+    ASSERT_TRUE(WaitUntil([&] { return screen.informations.size() == 1 && Timer("tmDisconnect")->isActive(); }));
+    // The scan opens the next candidate before that time is up.
+    sim.Device().SetIdentity("KT58 V010");
+    ASSERT_TRUE(ConnectAndRead());
+    QTest::qWait(400);
+    EXPECT_TRUE(session->HasOpenLink()) << "the refused link's timer closed the next one";
+    EXPECT_EQ(session->State(), LinkState::Connected);
+    EXPECT_EQ(screen.Count("link broken"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Media, LinkLife, ::testing::Values(Medium::Tcp, Medium::Pty), MediumName);
 
 class LinkOpenFailure : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "ui/main/MainEditorHost.h"
 
 #include "session/DeviceSession.h"
+#include "ui/dialogs/TfmPeqRst.h"
 #include "ui/main/TfmMain.h"
 
 namespace kt58 {
@@ -18,5 +19,12 @@ bool MainEditorHost::IsOnline() const { return window.Session().IsOnline(); }
 void MainEditorHost::ExpectResync() { window.Session().ExpectResync(); }
 void MainEditorHost::StopLevelPolling() { window.Session().StopLevelPolling(); }
 void MainEditorHost::RefreshFromModel() { window.RefreshFromModel(); }
+
+void MainEditorHost::ShowEqReset(int code)
+{
+    TfmPeqRst& dialog = window.EqResetDialog();
+    dialog.SetChannel(code);
+    dialog.exec();
+}
 
 }  // namespace kt58

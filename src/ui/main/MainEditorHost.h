@@ -24,6 +24,7 @@ public:
     void ExpectResync() override;
     void StopLevelPolling() override;
     void RefreshFromModel() override;
+    void ShowEqReset(int code) override;
 
 private:
     TfmMain& window;

@@ -40,6 +40,16 @@ void MainSessionScreen::HideProgress() { window.ProgressDialog().Close(); }
 
 void MainSessionScreen::ShowInformation(const QString& key) { window.ShowInformation(key); }
 
+void MainSessionScreen::ShowPresetsNotRestored(const std::vector<int>& records)
+{
+    QStringList names;
+    for (int k : records) names << QStringLiteral("U%1").arg(k + 1, 2, 10, QLatin1Char('0'));
+    const QString text = window.Translate(QStringLiteral("SID_INFO_PRESETS_NOT_RESTORED"));
+    // A box that fits its text: the list may name up to twenty presets.
+    QMessageBox::information(&window, window.Translate(QStringLiteral("SID_INFO_TITLE")),
+                             text.arg(names.join(QStringLiteral(", "))));
+}
+
 void MainSessionScreen::PromptPanelPassword() { window.PanelPasswordDialog().exec(); }
 
 void MainSessionScreen::ShowPasswordMessage(const QString& text)

@@ -25,6 +25,7 @@ public:
     void CloseProgress() override;
     void HideProgress() override;
     void ShowInformation(const QString& key) override;
+    void ShowPresetsNotRestored(const std::vector<int>& records) override;
     void PromptPanelPassword() override;
     void ShowPasswordMessage(const QString& text) override;
     void ResetPanelPasswordEntry() override;

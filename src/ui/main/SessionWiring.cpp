@@ -22,6 +22,7 @@
 #include "ui/dialogs/TfmMemo.h"
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
+#include "ui/dialogs/TfmPeqRst.h"
 #include "ui/dialogs/TfmProcess.h"
 #include "ui/main/MainNetworkSetupHost.h"
 #include "ui/main/MainSessionScreen.h"
@@ -54,6 +55,7 @@ void TfmMain::BuildDialogs()
     fmFactory = new TfmFactory(translate, this);
     fmProcess = new TfmProcess(translate, this);
     fmLockPassWord = new TfmLockPassWord(translate, this);
+    fmPeqRst = new TfmPeqRst(translate, this);
 
     connect(fmNetwork, &TfmNetwork::setupRequested, this, &TfmMain::NetworkSetupClick);
     connect(fmNetwork, &TfmNetwork::offlineChosen, this, [this] { SetLinkControlsEnabled(true); });
@@ -71,6 +73,8 @@ void TfmMain::BuildDialogs()
     connect(fmLockPassWord, &TfmLockPassWord::submitted, this,
             [this](const TfmLockPassWord::Password& password) { session->SubmitPanelPassword(password); });
     connect(fmLockPassWord, &TfmLockPassWord::cancelled, this, [this] { session->CancelPanelPassword(); });
+    connect(fmPeqRst, &TfmPeqRst::peqResetRequested, this, &TfmMain::ResetPeqChannel);
+    connect(fmPeqRst, &TfmPeqRst::geqResetRequested, this, &TfmMain::ResetGeqChannel);
 }
 
 void TfmMain::ShowInformation(const QString& key) { fmInformation->ShowMessage(Translate(key)); }
@@ -127,6 +131,11 @@ void TfmMain::OpenClick()
 
 void TfmMain::OpenPresetFile()
 {
+    // Online, a file is only sent once the connect read has ended and nothing else runs.
+    if (session->IsOnline() && !session->CanStartOperation()) {
+        ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
+        return;
+    }
     const QString path = ChooseOpenFile(Translate(QStringLiteral("SID_OPEN")), QStringLiteral("*.prs"));
     if (path.isEmpty()) return;
     DeselectPeqBands();
@@ -136,7 +145,10 @@ void TfmMain::OpenPresetFile()
         ShowInformation(QStringLiteral("SID_INFO_ERROR_FILE"));
         return;
     }
-    session->SendPresetFile(*body);
+    if (!session->SendPresetFile(*body)) {
+        ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
+        return;
+    }
     updating = true;
     RefreshFromModel();
     updating = false;
@@ -147,7 +159,7 @@ void TfmMain::DownloadClick() { DownloadUnitFile(); }
 
 void TfmMain::DownloadUnitFile()
 {
-    if (!session->IsOnline()) {
+    if (!session->CanStartOperation()) {
         ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
         return;
     }
@@ -164,7 +176,7 @@ void TfmMain::DownloadUnitFile()
 
 void TfmMain::FactoryDefaultClick()
 {
-    if (session->IsOnline()) fmFactory->exec();
+    if (session->CanStartOperation()) fmFactory->exec();
     else ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
 }
 

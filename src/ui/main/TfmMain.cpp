@@ -226,6 +226,8 @@ void TfmMain::OnLevelReply(const BSTM& payload) { editors->levels.OnLevelReply(p
 void TfmMain::DeselectPeqBands() { editors->peq.DeselectPeqBands(); }
 void TfmMain::SelectFirstPeqBands() { editors->peq.SelectFirstPeqBands(); }
 void TfmMain::ResetPeqChannel(int channel) { editors->peq.ResetPeqChannel(channel); }
+void TfmMain::ResetGeqChannel(int code) { editors->geq.ResetGeqChannel(code); }
+void TfmMain::RefreshLinkedOverlays(int channel, bool visible) { editors->overlays.RefreshLinkedOverlays(channel, visible); }
 CurveEdit& TfmMain::curveEdit() { return editors->curveEdit; }
 void TfmMain::DrawCompCurve(int channel) { editors->dynamics.DrawCompCurve(channel); }
 void TfmMain::DrawLimitCurve(int channel) { editors->dynamics.DrawLimitCurve(channel); }

@@ -44,6 +44,7 @@ class TfmLockSetup;
 class TfmMemo;
 class TfmNetwork;
 class TfmNetworkSetup;
+class TfmPeqRst;
 class TfmProcess;
 class TfmRecallPreset;
 class TfmRs232Code;
@@ -142,6 +143,9 @@ public:
     void DeselectPeqBands();
     void SelectFirstPeqBands();
     void ResetPeqChannel(int channel);
+    // code 9..11: the graphic EQ of InA..InC.
+    void ResetGeqChannel(int code);
+    void RefreshLinkedOverlays(int channel, bool visible);
     // The editors' pending curve edits and the dragged marker.
     CurveEdit& curveEdit();
     void DrawCompCurve(int channel);
@@ -230,6 +234,7 @@ public:
     TfmTest& TestToneDialog() { return *fmTest; }
     TfmRs232Code& ChineseCodeDocument() { return *fmRs232Code; }
     TfmRs232CodeEnglish& EnglishCodeDocument() { return *fmRs232CodeEnglish; }
+    TfmPeqRst& EqResetDialog() { return *fmPeqRst; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -277,6 +282,7 @@ private:
     TfmTest* fmTest = nullptr;
     TfmRs232Code* fmRs232Code = nullptr;
     TfmRs232CodeEnglish* fmRs232CodeEnglish = nullptr;
+    TfmPeqRst* fmPeqRst = nullptr;
     // The session reports to its screen and its scan; the destructor ends it first, so its link
     // closes while everything it reports to still exists.
     std::unique_ptr<MainSessionScreen> sessionScreen;

@@ -11,6 +11,7 @@
 #include "ui/dialogs/TfmMemo.h"
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
+#include "ui/dialogs/TfmPeqRst.h"
 #include "ui/dialogs/TfmProcess.h"
 #include "ui/dialogs/TfmRecallPreset.h"
 #include "ui/dialogs/TfmRs232Code.h"
@@ -105,6 +106,9 @@ TEST_F(DialogRender, EveryDialogInBothLanguages)
 
         TfmExit exitDialog(Translate(), parent.get());
         Save(exitDialog, QStringLiteral("exit"), language);
+
+        TfmPeqRst eqReset(Translate(), parent.get());
+        Save(eqReset, QStringLiteral("eq-reset"), language);
 
         TfmProcess process(Translate(), parent.get());
         process.Begin(Text("SID_UPLOAD_PARAMETER"), 22);

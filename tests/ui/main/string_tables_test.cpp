@@ -173,6 +173,7 @@ const KeyText ProgramKeys[] = {
     {"SID_PANEL_IND", "InD"},
     {"SID_NAME", "    Name"},
     {"SID_INFO_ERROR_CMD", "Error Command !!"},
+    {"SID_INFO_PRESETS_NOT_RESTORED", "These presets of the file are damaged and will not be restored: %1"},
 };
 
 // Texts of the Chinese table that are fixed, not ours to translate.

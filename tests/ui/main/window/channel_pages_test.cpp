@@ -2,19 +2,12 @@
 // loopback, the band display hidden after the device's state is read, the band panels after a
 // preset file that could not be read, and a picture of a page after a few edits. Simulators
 // listen on 127.0.0.1 only.
-#include "MainWindowFixture.h"
+#include "OnlineWindowFixture.h"
 
-#include "SimHost.h"
 #include "common/ValueScales.h"
 #include "curves/CurveModels.h"
 #include "editors/CurveEdit.h"
-#include "link/LinkTestSupport.h"
-#include "model/LUnitControl.h"
-#include "session/DeviceSession.h"
-#include "session/WaitUntil.h"
 #include "ui/dialogs/TfmInformation.h"
-#include "ui/dialogs/TfmNetwork.h"
-#include "ui/dialogs/TfmProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,38 +23,14 @@ constexpr int Out1 = 3;
 constexpr int Out3 = 5;
 constexpr int FirstGeqView = 11;
 
-bool ReadDone(TfmMain& window, sim::SimHost& sim)
-{
-    return window.Session().IsConnected() && sim.Device().CountReceived(0x12) > 0 &&
-           !window.ProgressDialog().isVisible() && !window.ConnectionDialog().isVisible();
-}
-
-// The device's parameter image equals the model's (the program name's first two bytes aside,
-// which the device keeps for itself).
-bool DeviceHoldsTheModel(TfmMain& window, sim::SimHost& sim)
-{
-    const sim::SimImage device = sim.Device().Image();
-    const auto& model = window.Model().Image().Raw();
-    for (std::size_t i = 2; i < model.size(); ++i)
-        if (model[i] != device.Bytes()[i]) return false;
-    return true;
-}
-
-// A window connected to a simulator over TCP, its device state read. Before it connects, the
-// graphic-EQ view of InB shows a band display and the pending graphic-EQ edit names that view.
-class ChannelPagesOnlineTest : public ::testing::Test {
+// Before it connects, the graphic-EQ view of InB shows a band display and the pending
+// graphic-EQ edit names that view.
+class ChannelPagesOnlineTest : public OnlineWindowTest {
 protected:
-    void SetUp() override
+    void BeforeConnecting() override
     {
-        ASSERT_TRUE(sim.Ok());
-        MainOptions options = TestMainOptions();
-        options.tcpPort = sim.TcpPort();
-        window = std::make_unique<TfmMain>(options);
         window->curveEdit().geq.geqPlot = FirstGeqView + 1;
         window->Curves().PlotAt(FirstGeqView + 1).DrawParameter(0, 5, 3.0f, 1.0f, true);
-        window->show();
-        ASSERT_TRUE(WaitUntil([&] { return ReadDone(*window, sim); }, 20000));
-        ASSERT_TRUE(WaitUntil([&] { return DeviceHoldsTheModel(*window, sim); }));
     }
 
     const pages::ChannelPageControls& Page(int channel) const
@@ -70,8 +39,7 @@ protected:
     }
     void ShowPage(int channel)
     {
-        window->Frame().pageBar.rzbMenu[std::size_t(channel)]->userClick();
-        QCoreApplication::processEvents();
+        OnlineWindowTest::ShowPage(channel);
         Page(channel).fftDraw->Paint();
     }
     QPoint MarkerPoint(int channel, int k) const
@@ -102,14 +70,6 @@ protected:
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
         QCoreApplication::processEvents();
     }
-
-    // The simulator's thread needs the application object first.
-    struct AppFirst {
-        AppFirst() { WidgetApp(); }
-    } appFirst;
-    Watchdog watchdog{std::chrono::seconds(120)};
-    sim::SimHost sim;
-    std::unique_ptr<TfmMain> window;
 };
 
 // The end of the device read hid the band display of the view that the pending graphic-EQ edit
