@@ -166,5 +166,32 @@ TEST_F(LinkedDeviceOnline, MembersNameTheirHeads)
     EXPECT_FALSE(P().gain.vrbShow[3]->isHidden());
 }
 
+// Offline the model changes at once: InB takes InA's settings and follows it, the controls are
+// refilled (the refresh running the dialog's own steps inside Set), and InB's overlay leaves
+// InA's page. Exit afterwards leaves the applied choice alone.
+TEST_F(MainWindowTest, TheLinkDialogOfflineCopiesAndLinksInTheModel)
+{
+    window->Model().Image().SetWord(I::BlockOf(InA) + I::In::Gain, 79);
+    window->RefreshFromModel();
+    TfmLinkSel& dialog = window->LinkSelectionDialog();
+    dialog.show();
+    dialog.Button(InB, InA)->userClick();
+    dialog.findChild<BitmapButton*>(QStringLiteral("bnSet"))->userClick();
+
+    EXPECT_EQ(window->Model().GetLinkMask(InA), 0b011);
+    EXPECT_EQ(window->Model().GetLinkMask(InB), 0);
+    EXPECT_EQ(window->Model().GetGain(InB), 79);
+    EXPECT_EQ(P().channels[InB].cvdGain->text(), QStringLiteral("-20.5dB"));
+    EXPECT_EQ(F().pageBar.rzbMenu[InB]->caption(), QStringLiteral("B=A"));
+    EXPECT_EQ(P().geq.inputs[InB].rzbGeqSel->caption(), QStringLiteral("B=A"));
+    EXPECT_TRUE(P().channels[InA].vrbShow[InB]->isHidden());
+    EXPECT_FALSE(window->IsUpdating());
+
+    dialog.show();
+    dialog.findChild<BitmapButton*>(QStringLiteral("bnExit"))->userClick();
+    EXPECT_TRUE(dialog.Button(InB, InA)->isDown());
+    EXPECT_EQ(window->Model().GetLinkMask(InA), 0b011);
+}
+
 }  // namespace
 }  // namespace kt58::test
