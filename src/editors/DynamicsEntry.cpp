@@ -3,6 +3,7 @@
 #include "common/SharedDefinitions.h"
 #include "common/ValueScales.h"
 #include "editors/ControlTexts.h"
+#include "editors/EntryText.h"
 
 #include <algorithm>
 #include <array>
@@ -13,38 +14,14 @@
 namespace kt58 {
 
 namespace sd = SharedDefinitions;
+using entrytext::IsDigit;
+using entrytext::OnlyOf;
+using entrytext::WholeNumber;
 
 namespace {
 
 constexpr std::array<std::string_view, 4> DecibelSuffixes = sd::DbSuffixes;
 constexpr std::array<std::string_view, 4> MillisecondSuffixes = sd::TimeSuffixes;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool OnlyOf(std::string_view text, std::string_view allowed)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [&](char c) { return IsDigit(c) || allowed.find(c) != std::string_view::npos; });
-}
-
-// Leading blanks, an optional sign, then digits only, within the signed 32-bit range.
-std::optional<long long> WholeNumber(std::string_view text)
-{
-    std::size_t pos = text.find_first_not_of(' ');
-    if (pos == std::string_view::npos) return std::nullopt;
-    const bool negative = text[pos] == '-';
-    if (text[pos] == '-' || text[pos] == '+') ++pos;
-    if (pos == text.size()) return std::nullopt;
-    long long value = 0;
-    for (; pos < text.size(); ++pos) {
-        if (!IsDigit(text[pos])) return std::nullopt;
-        value = value * 10 + (text[pos] - '0');
-        if (value > 1LL + INT_MAX) return std::nullopt;
-    }
-    value = negative ? -value : value;
-    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-    return value;
-}
 
 // The whole number a text begins with: blanks, an optional sign, digits; saturated to the
 // int range; 0 without digits.
@@ -121,10 +98,7 @@ std::optional<int> DynamicsEntry::Position(std::string_view stripped, std::strin
 
 std::optional<int> DynamicsEntry::Decibels(std::string text, const EntryRange& sibling) const
 {
-    if (text.empty() || text == "-" || text == ".") return std::nullopt;
-    if (!OnlyOf(text, ".,-+ ")) return std::nullopt;
-    if (std::count(text.begin(), text.end(), '.') > 1 || std::count(text.begin(), text.end(), '-') > 1)
-        return std::nullopt;
+    if (!entrytext::IsSignedDecimal(text)) return std::nullopt;
     // The first decimal decides: 0-4 drop the decimals (the whole part must then be a plain
     // whole number), 5 keeps them, 6-9 keep that one decimal alone.
     if (const std::size_t dot = text.find('.'); dot != std::string::npos) {

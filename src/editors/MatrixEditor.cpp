@@ -2,13 +2,22 @@
 
 #include "common/Channels.h"
 #include "common/SharedDefinitions.h"
+#include "editors/ControlTexts.h"
+#include "editors/DynamicsControls.h"
 #include "editors/EditorHost.h"
+#include "editors/EntrySibling.h"
+#include "editors/MixLevelEntry.h"
+#include "editors/TypedEntry.h"
 #include "editors/pages/PageAreaControls.h"
 #include "editors/pages/PageBarControls.h"
 #include "model/LUnitControl.h"
 #include "model/NameCodec.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
+#include "platform/PaintBox.h"
+#include "platform/Tag.h"
+#include "platform/UpDown.h"
+#include "platform/ValueEdit.h"
 
 #include <QPainter>
 #include <QPen>
@@ -21,6 +30,27 @@ namespace {
 // spreads them as the rows move.
 constexpr std::array<int, InputCount> InputHeights{31, 103, 175};
 constexpr std::array<int, OutputCount> OutputHeights{0, 41, 83, 124, 166, 206};
+constexpr int PenWidth = 2;
+
+using Row = pages::MatrixRowControls;
+
+// Each block label's caption key; a row lacks the blocks of the other side.
+struct BlockCaption {
+    pages::MatrixBlockControls Row::*block;
+    const char* key;
+};
+constexpr BlockCaption BlockCaptions[] = {
+    {&Row::gain, "SID_BLOCK_GAIN"},   {&Row::gate, "SID_BLOCK_GATE"},   {&Row::geq, "SID_BLOCK_GEQ"},
+    {&Row::peq, "SID_BLOCK_PEQ"},     {&Row::hpLp, "SID_BLOCK_HPLP"},   {&Row::delay, "SID_BLOCK_DELAY"},
+    {&Row::xover, "SID_BLOCK_XOVER"}, {&Row::comp, "SID_BLOCK_COMP"},   {&Row::phase, "SID_BLOCK_LIMIT"},
+    {&Row::mute, "SID_BLOCK_MUTE"}};
+
+// The input a routing-page control of an output stands for, from its Tag; -1 for none.
+int InputOf(const QObject* control)
+{
+    const int input = Tag(control);
+    return IsInput(input) ? input : -1;
+}
 
 }  // namespace
 
@@ -28,22 +58,141 @@ MatrixEditor::MatrixEditor(EditorHost& host_, const pages::PageAreaControls& pag
                            const pages::PageBarControls& pageBar_)
     : host(host_), pages(pages_), pageBar(pageBar_)
 {
+    const pages::MatrixPageControls& matrix = pages.matrix;
+    for (int output = InputCount; output < ChannelCount; ++output) {
+        const pages::MatrixOutputControls& controls = matrix.outputs[std::size_t(output)];
+        for (int input = 0; input < InputCount; ++input) {
+            const auto in = std::size_t(input);
+            BitmapButton* route = controls.rzbMatrix[in];
+            QObject::connect(route, &BitmapButton::clicked, &connections,
+                             [this, route, output] { rzbAMatrixOut1Click(route, output); });
+            UpDown* level = controls.udMixGain[in];
+            QObject::connect(level, &UpDown::changing, &connections,
+                             [this, level, output](int value) { udMixGainAOut1ChangingEx(level, value, output); });
+            dynamicscontrols::ConnectEntry(
+                controls.cvdMatrix[in], connections,
+                [this, output](QObject* edit, int key) { cvdAMatrixOut1KeyDown(edit, key, output); },
+                [this, output](QObject* edit) { cvdAMatrixOut1Exit(edit, output); });
+        }
+    }
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        const pages::MatrixRowControls& row = matrix.rows[std::size_t(channel)];
+        if (IsInput(channel)) {
+            Label* gate = row.gate.label;
+            QObject::connect(gate, &Label::clicked, &connections, [this, gate] { lbMatrixGateInAClick(gate); });
+            Label* geq = row.geq.label;
+            QObject::connect(geq, &Label::clicked, &connections, [this, geq] { lbMatrixGeqInAClick(geq); });
+        } else {
+            Label* limit = row.phase.label;
+            QObject::connect(limit, &Label::clicked, &connections, [this, limit] { lbMatrixPhaseOut1Click(limit); });
+        }
+    }
+}
+
+std::vector<MatrixEditor::RoutingLine> MatrixEditor::RoutingLines(const std::array<std::uint16_t, 6>& masks, int width,
+                                                                  int extraHeight)
+{
+    std::vector<RoutingLine> lines;
+    for (int i = 0; i < InputCount; ++i) {
+        // Whole-number divisions before the multiplication, as the rows beside move.
+        const int yIn = InputHeights[std::size_t(i)] + i * (extraHeight / 3);
+        for (int j = 0; j < OutputCount; ++j) {
+            if (!(masks[std::size_t(j)] & (1u << i))) continue;
+            const int yOut = OutputHeights[std::size_t(j)] + (j + 1) * (extraHeight / 7);
+            lines.push_back({i, QLine(0, yIn, width, yOut)});
+        }
+    }
+    return lines;
 }
 
 void MatrixEditor::PaintMatrixRouting(QPainter& painter)
 {
     const int width = painter.device() ? painter.device()->width() : 0;
-    const int extraHeight = host.ExtraHeight();
-    const LUnitControl& model = host.Model();
-    for (int i = 0; i < InputCount; ++i) {
-        const auto colour = SharedDefinitions::CurveColours[std::size_t(i)];
-        painter.setPen(QPen(QColor(colour.r, colour.g, colour.b), 2));
-        const int yIn = InputHeights[std::size_t(i)] + i * (extraHeight / 3);
-        for (int j = 0; j < OutputCount; ++j) {
-            if (!(model.GetMatrixMask(j + InputCount) & (1u << i))) continue;
-            const int yOut = OutputHeights[std::size_t(j)] + (j + 1) * (extraHeight / 7);
-            painter.drawLine(0, yIn, width, yOut);
-        }
+    std::array<std::uint16_t, OutputCount> masks{};
+    for (int j = 0; j < OutputCount; ++j) masks[std::size_t(j)] = host.Model().GetMatrixMask(InputCount + j);
+    for (const RoutingLine& routing : RoutingLines(masks, width, host.ExtraHeight())) {
+        const auto colour = SharedDefinitions::CurveColours[std::size_t(routing.input)];
+        painter.setPen(QPen(QColor(colour.r, colour.g, colour.b), PenWidth));
+        painter.drawLine(routing.line);
+    }
+}
+
+void MatrixEditor::RedrawRouting() { pages.matrix.pbMatrix->update(); }
+
+void MatrixEditor::rzbAMatrixOut1Click(QObject* sender, int output)
+{
+    auto* button = qobject_cast<BitmapButton*>(sender);
+    const int input = InputOf(button);
+    if (input < 0 || !IsOutput(output)) return;
+    // The setter sends nothing while the window is updating; the handler does not look.
+    host.Model().SetMatrix(output, input, button->isDown() ? 1 : 0);
+    RedrawRouting();
+}
+
+void MatrixEditor::udMixGainAOut1ChangingEx(QObject* sender, int newValue, int output)
+{
+    auto* upDown = qobject_cast<UpDown*>(sender);
+    const int input = InputOf(upDown);
+    if (input < 0 || !IsOutput(output)) return;
+    // An arrow pressed at either end reports a value the up-down will not take.
+    if (newValue < upDown->minimum() || newValue > upDown->maximum()) return;
+    pages.matrix.outputs[std::size_t(output)].cvdMatrix[std::size_t(input)]->setText(texts::Level(newValue));
+    if (host.IsUpdating()) return;
+    // The level code is the position less the up-down's minimum (-280).
+    host.Model().SetMixLevel(output, input, std::uint16_t(newValue - upDown->minimum()));
+    RedrawRouting();
+}
+
+void MatrixEditor::cvdAMatrixOut1KeyDown(QObject* sender, int key, int output)
+{
+    if (typedentry::IsEnterKey(key)) cvdAMatrixOut1Exit(sender, output);
+}
+
+void MatrixEditor::cvdAMatrixOut1Exit(QObject* sender, int output)
+{
+    auto* edit = qobject_cast<ValueEdit*>(sender);
+    const int input = InputOf(edit);
+    if (input < 0 || !IsOutput(output)) return;
+    UpDown& level = *pages.matrix.outputs[std::size_t(output)].udMixGain[std::size_t(input)];
+    typedentry::Run(*edit, EntrySibling(level), MixLevelEntry::Instance());
+}
+
+void MatrixEditor::OpenPage(BitmapButton& button)
+{
+    button.click();
+    button.setDown(true);
+    pageBar.rzbMenu[pages::PageMatrix]->setDown(false);
+}
+
+void MatrixEditor::lbMatrixGateInAClick(QObject* /*sender*/) { OpenPage(*pageBar.rzbMenu[pages::PageGate]); }
+
+void MatrixEditor::lbMatrixPhaseOut1Click(QObject* /*sender*/) { OpenPage(*pageBar.rzbMenu[pages::PageLimit]); }
+
+void MatrixEditor::lbMatrixGeqInAClick(QObject* sender)
+{
+    if (!qobject_cast<Label*>(sender)) return;
+    OpenPage(*pageBar.rzbMenu[pages::PageGeq]);
+    const int input = InputOf(sender);
+    if (input < 0) return;
+    // Its click brings the input's graphic EQ to the front.
+    BitmapButton& selector = *pages.geq.inputs[std::size_t(input)].rzbGeqSel;
+    selector.click();
+    selector.setDown(true);
+}
+
+void MatrixEditor::ApplyLanguage()
+{
+    auto text = [this](const char* key) { return host.Translate(QString::fromLatin1(key)); };
+    const pages::MatrixPageControls& matrix = pages.matrix;
+    matrix.inputTitle->setText(text("SID_IN"));
+    matrix.outputTitle->setText(text("SID_OUT"));
+    for (const pages::MatrixRowControls& row : matrix.rows)
+        for (const BlockCaption& caption : BlockCaptions)
+            if (Label* label = (row.*caption.block).label) label->setText(text(caption.key));
+    for (int output = InputCount; output < ChannelCount; ++output) {
+        const pages::MatrixOutputControls& controls = matrix.outputs[std::size_t(output)];
+        controls.routeTitle->setText(text("SID_MATRIX_ROUTE"));
+        controls.levelTitle->setText(text("SID_MATRIX_LEVEL"));
     }
 }
 

@@ -95,8 +95,8 @@ void BuildDiagram(QWidget& box, MatrixPageControls& page)
                                              {b.left, 2, 50, 26}, channel);
         MakeNameBlock(*row, s, channel, 416, 418, 419, 80, 30, controls);
     }
-    MakeText(&box, QStringLiteral("Input"), {50, 22, 120, 20}, "pageTitle");
-    MakeText(&box, QStringLiteral("Output"), {561, 6, 120, 20}, "pageTitle");
+    page.inputTitle = MakeText(&box, QStringLiteral("Input"), {50, 22, 120, 20}, "pageTitle");
+    page.outputTitle = MakeText(&box, QStringLiteral("Output"), {561, 6, 120, 20}, "pageTitle");
     // The routing lines are drawn by the matrix editor onto this box.
     auto* routing = page.pbMatrix = new PaintBox(&box);
     routing->setObjectName(QStringLiteral("pbMatrix"));
@@ -114,8 +114,10 @@ void BuildRouting(QWidget& box, MatrixPageControls& page)
         background->setPicture(pictures::MatrixGroupBackground(132, 273));
         auto* title = controls.lbMatrix = MakeLabel(group, "lbMatrix" + s, s, {0, 8, 132, 20}, n + 2, "channelTitle");
         title->setAlignment(Qt::AlignCenter);
-        MakeText(group, QStringLiteral("Route"), {9, 40, 44, 16}, "caption")->setAlignment(Qt::AlignCenter);
-        MakeText(group, QStringLiteral("Level"), {55, 40, 73, 16}, "caption")->setAlignment(Qt::AlignCenter);
+        controls.routeTitle = MakeText(group, QStringLiteral("Route"), {9, 40, 44, 16}, "caption");
+        controls.routeTitle->setAlignment(Qt::AlignCenter);
+        controls.levelTitle = MakeText(group, QStringLiteral("Level"), {55, 40, 73, 16}, "caption");
+        controls.levelTitle->setAlignment(Qt::AlignCenter);
         const int tops[] = {64, 132, 200};
         const char* roles[] = {"routeA", "routeB", "routeC"};
         for (int input = 0; input <= 2; ++input) {

@@ -52,6 +52,8 @@ struct MatrixOutputControls {
     std::array<BitmapButton*, 3> rzbMatrix{};  // rzb<X>Matrix<S>
     std::array<ValueEdit*, 3> cvdMatrix{};     // cvd<X>Matrix<S>
     std::array<UpDown*, 3> udMixGain{};        // udMixGain<X><S>; LevelCode - 280
+    Label* routeTitle = nullptr;               // heading of the routing buttons
+    Label* levelTitle = nullptr;               // heading of the mix levels
 };
 
 // The controls of the Matrix page, by ChannelIndex. The widgets belong to their Qt parents.
@@ -59,6 +61,8 @@ struct MatrixPageControls {
     std::array<MatrixRowControls, 9> rows{};
     PaintBox* pbMatrix = nullptr;                  // the routing lines
     std::array<MatrixOutputControls, 9> outputs{};  // outputs only
+    Label* inputTitle = nullptr;                    // headings of the input and output rows
+    Label* outputTitle = nullptr;
 };
 
 }  // namespace kt58::pages

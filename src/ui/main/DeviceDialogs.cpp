@@ -11,12 +11,15 @@
 #include "ui/dialogs/LockPasswordSetting.h"
 #include "ui/dialogs/TfmChNameList.h"
 #include "ui/dialogs/TfmChannelName.h"
+#include "ui/dialogs/TfmCopy.h"
+#include "ui/dialogs/TfmLinkSel.h"
 #include "ui/dialogs/TfmLockSetup.h"
 #include "ui/dialogs/TfmRecallPreset.h"
 #include "ui/dialogs/TfmRs232Code.h"
 #include "ui/dialogs/TfmRs232CodeEnglish.h"
 #include "ui/dialogs/TfmStorePreset.h"
 #include "ui/dialogs/TfmTest.h"
+#include "ui/main/LinkDialogPanel.h"
 #include "ui/main/MainDialogHost.h"
 
 #include <algorithm>
@@ -35,6 +38,9 @@ void TfmMain::BuildDeviceDialogs()
     fmTest = new TfmTest(*dialogHost, translate, this);
     fmRs232Code = new TfmRs232Code(this);
     fmRs232CodeEnglish = new TfmRs232CodeEnglish(this);
+    fmLinkSel = new TfmLinkSel(*dialogHost, translate, this);
+    linkPanel = std::make_unique<LinkDialogPanel>(*fmLinkSel);
+    fmCopy = new TfmCopy(*dialogHost, translate, this);
 }
 
 void TfmMain::ConnectDeviceDialogs()
@@ -78,6 +84,8 @@ void TfmMain::LockClick() { fmLockSetup->exec(); }
 void TfmMain::LockSetupClick() { fmLockSetup->exec(); }
 void TfmMain::TestToneClick() { fmTest->exec(); }
 void TfmMain::ChNameListClick() { fmChNameList->exec(); }
+void TfmMain::LinkClick() { fmLinkSel->exec(); }
+void TfmMain::CopyClick() { fmCopy->exec(); }
 
 void TfmMain::Rs232CodeClick()
 {

@@ -126,6 +126,7 @@ void TfmMain::ApplyLanguage()
     }
 
     editors->dynamics.RetitleCharts();
+    editors->matrix.ApplyLanguage();
 }
 
 void TfmMain::SelectLanguage(Translator::Language language)

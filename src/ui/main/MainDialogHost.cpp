@@ -1,5 +1,6 @@
 #include "ui/main/MainDialogHost.h"
 
+#include "platform/BitmapButton.h"
 #include "session/DeviceSession.h"
 #include "ui/main/TfmMain.h"
 
@@ -15,5 +16,30 @@ void MainDialogHost::SetChannelName(int channel, const NameBytes8& name) { windo
 bool MainDialogHost::IsOnline() const { return window.Session().IsOnline(); }
 void MainDialogHost::StorePreset(int index, const NameBytes14& name) { window.Session().StorePreset(index, name); }
 void MainDialogHost::RecallPreset(int number) { window.Session().RecallPreset(number); }
+
+void MainDialogHost::CopyChannel(int source, int destination, bool refresh)
+{
+    window.CopyChannel(source, destination, refresh);
+}
+std::uint16_t MainDialogHost::GetLinkMask(int channel) const { return window.GetLinkMask(channel); }
+void MainDialogHost::SetChannelLink(int channel, std::uint16_t mask) { window.SetChannelLink(channel, mask); }
+void MainDialogHost::ResyncAfterLink() { window.ResyncAfterLink(); }
+void MainDialogHost::SetLinkCaption(int head, int member) { window.SetLinkCaption(head, member); }
+void MainDialogHost::RefreshLinkedOverlays(int channel, bool visible) { window.RefreshLinkedOverlays(channel, visible); }
+
+void MainDialogHost::ShowGainPage()
+{
+    // The program's click switches the page; the button is then shown pressed.
+    BitmapButton& gain = *window.Frame().pageBar.rzbMenu[pages::PageGain];
+    gain.click();
+    gain.setDown(true);
+}
+
+void MainDialogHost::SelectFirstGeqInput()
+{
+    BitmapButton& selector = *window.Frame().pages.geq.inputs[0].rzbGeqSel;
+    selector.setDown(true);
+    selector.click();
+}
 
 }  // namespace kt58

@@ -2,15 +2,17 @@
 
 #include "ui/dialogs/ChannelNameHost.h"
 #include "ui/dialogs/CommandHost.h"
+#include "ui/dialogs/LinkSelectionHost.h"
 #include "ui/dialogs/PresetHost.h"
 
 namespace kt58 {
 
 class TfmMain;
 
-// The main window as the channel-name, preset, panel-lock and test-tone dialogs see it: its one
-// send entry and updating flag, its channel names, and the device session's store and recall.
-class MainDialogHost : public CommandHost, public ChannelNameHost, public PresetHost {
+// The main window as the channel-name, preset, panel-lock, test-tone, link and copy dialogs see
+// it: its one send entry and updating flag, its channel names, the device session's store and
+// recall, and its link services.
+class MainDialogHost : public CommandHost, public ChannelNameHost, public PresetHost, public LinkSelectionHost {
 public:
     explicit MainDialogHost(TfmMain& window) : window(window) {}
 
@@ -27,6 +29,16 @@ public:
     bool IsOnline() const override;
     void StorePreset(int index, const NameBytes14& name) override;
     void RecallPreset(int number) override;
+
+    // LinkSelectionHost and ChannelCopyHost
+    void CopyChannel(int source, int destination, bool refresh) override;
+    std::uint16_t GetLinkMask(int channel) const override;
+    void SetChannelLink(int channel, std::uint16_t mask) override;
+    void ResyncAfterLink() override;
+    void SetLinkCaption(int head, int member) override;
+    void RefreshLinkedOverlays(int channel, bool visible) override;
+    void ShowGainPage() override;
+    void SelectFirstGeqInput() override;
 
 private:
     TfmMain& window;

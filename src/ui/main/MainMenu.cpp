@@ -121,9 +121,8 @@ void TfmMain::BuildMenu()
     connect(m.testTone, &QAction::triggered, this, &TfmMain::TestToneClick);
     connect(m.chNameList, &QAction::triggered, this, &TfmMain::ChNameListClick);
     connect(m.rs232Code, &QAction::triggered, this, &TfmMain::Rs232CodeClick);
-    // The items whose dialogs are not part of the program yet stay unavailable rather than do
-    // nothing when chosen.
-    for (QAction* pending : {m.link, m.copy}) pending->setEnabled(false);
+    connect(m.link, &QAction::triggered, this, &TfmMain::LinkClick);
+    connect(m.copy, &QAction::triggered, this, &TfmMain::CopyClick);
 }
 
 void TfmMain::ExitClick() { fmExit->exec(); }

@@ -26,6 +26,7 @@
 #include "ui/dialogs/TfmNetworkSetup.h"
 #include "ui/dialogs/TfmProcess.h"
 #include "ui/dialogs/TfmTest.h"
+#include "ui/main/LinkDialogPanel.h"
 #include "ui/main/MainDialogHost.h"
 #include "ui/main/MainEditorHost.h"
 #include "ui/main/MainFrame.h"
@@ -216,6 +217,7 @@ ModelRefresh::Context TfmMain::RefreshContext()
     context.currentPreset = session ? session->CurrentPreset() : 0;
     context.initialising = initialising;
     context.testSignalDialog = fmTest;
+    context.linkDialog = linkPanel.get();
     return context;
 }
 

@@ -28,6 +28,7 @@ class Editors;
 class EditorHost;
 class LUnitControl;
 class LCmd;
+class LinkSelectionPanel;
 class DeviceSession;
 class MainDialogHost;
 class MainNetworkSetupHost;
@@ -35,10 +36,12 @@ class MainSessionScreen;
 class TfmAbout;
 class TfmChannelName;
 class TfmChNameList;
+class TfmCopy;
 class TfmExit;
 class TfmFactory;
 class TfmHidData;
 class TfmInformation;
+class TfmLinkSel;
 class TfmLockPassWord;
 class TfmLockSetup;
 class TfmMemo;
@@ -195,6 +198,8 @@ public:
     void LockSetupClick();
     void TestToneClick();
     void ChNameListClick();
+    void LinkClick();
+    void CopyClick();
     void Rs232CodeClick();
     // The preset bar.
     void bStoreClick();
@@ -235,6 +240,8 @@ public:
     TfmRs232Code& ChineseCodeDocument() { return *fmRs232Code; }
     TfmRs232CodeEnglish& EnglishCodeDocument() { return *fmRs232CodeEnglish; }
     TfmPeqRst& EqResetDialog() { return *fmPeqRst; }
+    TfmLinkSel& LinkSelectionDialog() { return *fmLinkSel; }
+    TfmCopy& ChannelCopyDialog() { return *fmCopy; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -283,6 +290,10 @@ private:
     TfmRs232Code* fmRs232Code = nullptr;
     TfmRs232CodeEnglish* fmRs232CodeEnglish = nullptr;
     TfmPeqRst* fmPeqRst = nullptr;
+    TfmLinkSel* fmLinkSel = nullptr;
+    TfmCopy* fmCopy = nullptr;
+    // The link dialog as the refresh from the model keeps it in step.
+    std::unique_ptr<LinkSelectionPanel> linkPanel;
     // The session reports to its screen and its scan; the destructor ends it first, so its link
     // closes while everything it reports to still exists.
     std::unique_ptr<MainSessionScreen> sessionScreen;

@@ -7,6 +7,8 @@
 #include "link/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "ui/dialogs/TfmChNameList.h"
+#include "ui/dialogs/TfmCopy.h"
+#include "ui/dialogs/TfmLinkSel.h"
 #include "ui/dialogs/TfmLockSetup.h"
 #include "ui/dialogs/TfmRecallPreset.h"
 #include "ui/dialogs/TfmRs232Code.h"
@@ -48,6 +50,8 @@ TEST_F(RefreshTest, MenuItemsAndPresetButtonsOpenTheirDialogs)
         {"the hidden lock setup item", [&] { m.lockSetup->trigger(); }, &window->LockSetupDialog()},
         {"Test Tone", [&] { m.testTone->trigger(); }, &window->TestToneDialog()},
         {"Channel Name", [&] { m.chNameList->trigger(); }, &window->ChannelNameListDialog()},
+        {"Link", [&] { m.link->trigger(); }, &window->LinkSelectionDialog()},
+        {"Copy", [&] { m.copy->trigger(); }, &window->ChannelCopyDialog()},
         {"control codes while English is shown", [&] { m.rs232Code->trigger(); }, &window->EnglishCodeDocument()},
         {"control codes while Chinese is shown",
          [&] {
@@ -70,9 +74,6 @@ TEST_F(RefreshTest, MenuItemsAndPresetButtonsOpenTheirDialogs)
         EXPECT_EQ(c.dialog->parent(), window.get()) << c.what;
     }
     EXPECT_TRUE(window->sent.empty());
-    // Their dialogs come with the link groups and the channel copy.
-    EXPECT_FALSE(m.link->isEnabled());
-    EXPECT_FALSE(m.copy->isEnabled());
 }
 
 // Names are bytes of one 8-bit encoding, GBK: the Matrix labels, the page buttons' hints, the

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QRegularExpression>
+
+#include <vector>
 
 using kt58::test::MainWindowTest;
 
@@ -51,4 +54,32 @@ TEST_F(MainWindowTest, ChoosingTheLanguageAlreadyShownRecaptionsNothing)
     window->EnglishClick();
     EXPECT_EQ(store->caption(), QStringLiteral("marker"));
     EXPECT_TRUE(F().menu.english->isChecked());
+}
+
+// Every text of the Matrix page is in the language chosen: in Chinese each label names a
+// channel or shows Chinese; in English the headings and blocks read as they did.
+TEST_F(MainWindowTest, TheMatrixPageFollowsTheLanguage)
+{
+    const std::vector<QWidget*> boxes{P().fftBoxes[kt58::pages::PageMatrix], P().paramBoxes[kt58::pages::PageMatrix]};
+    auto texts = [&] {
+        QStringList shown;
+        for (QWidget* box : boxes)
+            for (const QLabel* label : box->findChildren<QLabel*>()) shown << label->text();
+        return shown;
+    };
+    const QStringList english = texts();
+    for (const char* word : {"Input", "Output", "Route", "Level", "GAIN", "GATE", "GEQ", "PEQ", "HP/LP", "DELAY",
+                             "XOVER", "COMP", "LIMIT", "MUTE"})
+        EXPECT_TRUE(english.contains(QString::fromLatin1(word))) << word;
+
+    window->ChineseSimplifiedClick();
+    const QRegularExpression channel(QStringLiteral("^(In[A-C]|Out[1-6])$"));
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    for (const QString& text : texts())
+        EXPECT_TRUE(text.isEmpty() || channel.match(text).hasMatch() || han.match(text).hasMatch()) << text.toStdString();
+    EXPECT_EQ(P().matrix.outputs[5].routeTitle->text(), QStringLiteral("路由"));
+    EXPECT_EQ(P().matrix.rows[0].gate.label->text(), window->Translate(QStringLiteral("SID_GATE")));
+
+    window->EnglishClick();
+    EXPECT_EQ(texts(), english);
 }

@@ -89,7 +89,10 @@ TEST_F(MainWindowTest, MatrixBlockLabelsLeadToTheirPages)
                           {matrix.rows[1].hpLp.label, 1},  // InB's HP/LP
                           {matrix.rows[8].xover.label, 8},  // Out6's XOVER
                           {matrix.rows[4].delay.label, TfmMain::PageDelay},
-                          {matrix.rows[7].comp.label, TfmMain::PageComp}};
+                          {matrix.rows[7].comp.label, TfmMain::PageComp},
+                          {matrix.rows[1].gate.label, TfmMain::PageGate},
+                          {matrix.rows[5].phase.label, TfmMain::PageLimit},  // Out3's LIMIT
+                          {matrix.rows[2].geq.label, TfmMain::PageGeq}};
     for (const Case& c : cases) {
         const std::string name = c.label->objectName().toStdString();
         F().pageBar.rzbMenu[TfmMain::PageMatrix]->userClick();
@@ -99,6 +102,9 @@ TEST_F(MainWindowTest, MatrixBlockLabelsLeadToTheirPages)
         EXPECT_TRUE(F().pageBar.rzbMenu[std::size_t(c.page)]->isDown()) << name;
         EXPECT_FALSE(F().pageBar.rzbMenu[TfmMain::PageMatrix]->isDown()) << name;
     }
+    // The GEQ label of InC also selects InC's graphic EQ.
+    EXPECT_TRUE(P().geq.inputs[2].rzbGeqSel->isDown());
+    EXPECT_FALSE(P().geq.inputs[0].rzbGeqSel->isDown());
 }
 
 TEST_F(MainWindowTest, GroupsInsideAPageShowWithIt)
