@@ -10,6 +10,7 @@
 #include "ui/dialogs/TfmChannelName.h"
 #include "ui/dialogs/TfmFactory.h"
 #include "ui/dialogs/TfmLockPassWord.h"
+#include "ui/dialogs/TfmLinkSel.h"
 #include "ui/dialogs/TfmLockSetup.h"
 #include "ui/dialogs/TfmRecallPreset.h"
 #include "ui/dialogs/TfmStoreName.h"
@@ -200,10 +201,28 @@ TEST_P(Workflows, OneEditOfEveryBlockOfAnInputAndAnOutput)
              const NameBytes8 n = m.GetChannelName(ch);
              return std::string(n.begin(), n.end());
          }},
-        {"link with the next channel of the side", true, true,
+        {"routing: input C switched on the Matrix page", false, true,
          [](Workflows& t, int ch) {
-             const int own = ch < 3 ? ch : ch - 3;
-             t.window->SetChannelLink(ch, std::uint16_t((1u << own) | (1u << (own + 1))));
+             t.ShowPage(TfmMain::PageMatrix);
+             Click(t.P().matrix.outputs[std::size_t(ch)].rzbMatrix[2]);
+         },
+         [](const LUnitControl& m, int ch) { return Fields({m.GetMatrixMask(ch)}); }},
+        {"mix level of input A stepped down", false, true,
+         [](Workflows& t, int ch) {
+             t.ShowPage(TfmMain::PageMatrix);
+             t.P().matrix.outputs[std::size_t(ch)].udMixGain[0]->click(UpDown::Button::Down);
+         },
+         [](const LUnitControl& m, int ch) { return Fields({m.GetMixLevel(ch, 0)}); }},
+        {"link: the next channel of the side follows, from the Link menu", true, true,
+         [](Workflows& t, int ch) {
+             TfmLinkSel& dialog = t.window->LinkSelectionDialog();
+             WhenShown(dialog, [&dialog, ch] {
+                 Click(dialog.Button(ch + 1, ch));
+                 Click(dialog.findChild<BitmapButton*>(QStringLiteral("bnSet")));
+             });
+             const int ends = t.EndsOfBulk();
+             t.F().menu.link->trigger();
+             ASSERT_TRUE(t.WaitForRead(ends)) << "the device is read again after the link";
          },
          [](const LUnitControl& m, int ch) { return Fields({m.GetLinkMask(ch)}); }},
     };
