@@ -160,7 +160,7 @@ void UserSession::RecallPreset(int preset)
 
 void UserSession::ClickLinkButton()
 {
-    // Offline the click runs the connection dialog modally; the click returns when it closes.
+    // Offline the click runs the connection dialog modally and returns only when it closes.
     QTimer::singleShot(0, window.get(), [this] { Click(F().pageBar.rzbMenuLink); });
     QCoreApplication::processEvents();
 }

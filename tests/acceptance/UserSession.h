@@ -78,8 +78,8 @@ public:
     // Recalls a stored preset (1..20) through the preset bar's Recall button and list; returns
     // once the list has closed.
     void RecallPreset(int preset);
-    // Clicks the link button; when the window is offline the connection dialog opens and scans,
-    // and this returns once the dialog has closed or been left.
+    // Clicks the link button from the event loop and returns at once: offline, the click opens
+    // the connection dialog, which scans in its own modal loop while the test waits.
     void ClickLinkButton();
     // Shortens the session's timers that only make a user wait.
     void ShortenSessionTimers();
