@@ -7,6 +7,7 @@
 #include "platform/UpDown.h"
 #include "platform/ValueEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -56,7 +57,9 @@ BandTableCore::BandTableCore(BandTableStyle style, QWidget* parent)
       layoutHeight_(style_.height)
 {
     setTitle(QString());
-    QFont tableFont = font();
+    // The table's own face in its own size: the looks of the window around it leave it alone.
+    QFont tableFont = QApplication::font();
+    tableFont.setFamilies(tableFont.families());
     tableFont.setPixelSize(style_.fontPixelSize);
     setFont(tableFont);
     resize(style_.width, style_.height);
@@ -115,8 +118,13 @@ void BandTableCore::BuildRow(int i)
             // A thin frame in the system's caption-gradient colour around each spin button.
             auto* frame = new QFrame(this);
             frame->setObjectName(Named(FrameNames[f], i));
-            frame->setStyleSheet(
-                QStringLiteral("QFrame { border: 1px solid rgb(185, 209, 234); background: white; }"));
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            frame->setLineWidth(1);
+            frame->setAutoFillBackground(true);
+            QPalette colours = frame->palette();
+            colours.setColor(QPalette::WindowText, QColor(185, 209, 234));
+            colours.setColor(QPalette::Window, Qt::white);
+            frame->setPalette(colours);
             row.frame[f] = frame;
         }
 

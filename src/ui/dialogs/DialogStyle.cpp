@@ -3,8 +3,11 @@
 #include "platform/GroupBox.h"
 #include "platform/Image.h"
 
+#include <QAbstractScrollArea>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
+#include <QStatusBar>
 
 // Resources of a static library must be registered by name from the global namespace.
 static void InitDialogResources()
@@ -25,7 +28,35 @@ QString DialogStyleSheet()
     return sheet;
 }
 
-void ApplyDialogStyle(QDialog& dialog) { dialog.setStyleSheet(DialogStyleSheet()); }
+namespace {
+
+// Styles the parts when the dialog is first polished, so that it sees the controls its
+// constructor made after ApplyDialogStyle.
+class DialogParts : public QObject {
+public:
+    explicit DialogParts(QDialog& dialog) : QObject(&dialog) { dialog.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Polish) return false;
+        auto* dialog = static_cast<QDialog*>(watched);
+        dialog->removeEventFilter(this);
+        if (dialog->property("styleRole").toString() == QLatin1String("document")) {
+            dialog->setStyleSheet(DialogStyleSheet());
+        } else {
+            const QString sheet = DialogStyleSheet();
+            for (auto* area : dialog->findChildren<QAbstractScrollArea*>()) area->setStyleSheet(sheet);
+            for (auto* bar : dialog->findChildren<QStatusBar*>()) bar->setStyleSheet(sheet);
+        }
+        deleteLater();
+        return false;
+    }
+};
+
+}  // namespace
+
+void ApplyDialogStyle(QDialog& dialog) { new DialogParts(dialog); }
 
 GroupBox* AddBanner(QDialog& dialog, QRect geometry)
 {

@@ -45,7 +45,7 @@ namespace sd = SharedDefinitions;
 TfmMain::TfmMain(MainOptions options_) : options(std::move(options_))
 {
     setObjectName(QStringLiteral("fmMain"));
-    setStyleSheet(pages::StyleSheet());
+    pages::InstallWindowLook();
     BuildFrame();
     BuildMenu();
     BuildTimers();

@@ -11,7 +11,7 @@ namespace kt58::test {
 PageHost::PageHost() : root_(std::make_unique<QWidget>())
 {
     root_->setObjectName(QStringLiteral("PageHostRoot"));
-    root_->setStyleSheet(pages::StyleSheet());
+    pages::InstallWindowLook();
     pages_ = pages::BuildPageArea(*root_);
     QWidget& area = *pages_.rzgMain;
     root_->resize(area.geometry().bottomRight().x() + 1, area.geometry().bottomRight().y() + 1);
