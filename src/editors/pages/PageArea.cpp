@@ -30,12 +30,15 @@ PageAreaControls BuildPageArea(QWidget& parent)
     area.rzgMain->setGeometry(QRect(PageAreaPosition, PageAreaSize));
     for (int page = 0; page < PageCount; ++page) {
         const QString name = QString::fromLatin1(PageName(page));
+        // Every page starts hidden: its curve views keep no pictures until their page shows.
         auto* fft = area.fftBoxes[std::size_t(page)] = new GroupBox(area.rzgMain);
         fft->setObjectName(QStringLiteral("rzgFft") + name);
         fft->setGeometry(QRect(FftBoxPosition, FftBoxSize));
+        fft->setVisible(false);
         auto* param = area.paramBoxes[std::size_t(page)] = new GroupBox(area.rzgMain);
         param->setObjectName(QStringLiteral("rzgParam") + name);
         param->setGeometry(QRect(ParamBoxPosition, ParamBoxSize));
+        param->setVisible(false);
         switch (page) {
         case PageComp: area.comp = BuildCompPage(*fft, *param); break;
         case PageDelay: area.delay = BuildDelayPage(*fft, *param); break;
