@@ -7,9 +7,16 @@
 
 namespace kt58 {
 
-UpDown::UpDown(QWidget* parent)
-    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
+UpDown::UpDown(QWidget* parent) : QWidget(parent)
 {
+    setFocusPolicy(Qt::TabFocus);
+    resize(20, 21);
+}
+
+void UpDown::MakeArrows()
+{
+    up_ = new QToolButton(this);
+    down_ = new QToolButton(this);
     up_->setObjectName("upArrow");
     down_->setObjectName("downArrow");
     for (auto* arrow : {up_, down_}) {
@@ -20,8 +27,16 @@ UpDown::UpDown(QWidget* parent)
     down_->setArrowType(Qt::DownArrow);
     connect(up_, &QToolButton::clicked, this, [this] { click(Button::Up); });
     connect(down_, &QToolButton::clicked, this, [this] { click(Button::Down); });
-    setFocusPolicy(Qt::TabFocus);
-    resize(20, 21);
+    PlaceArrows();
+    up_->show();
+    down_->show();
+}
+
+void UpDown::PlaceArrows()
+{
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
 }
 
 void UpDown::setRange(int minimum, int maximum)
@@ -51,9 +66,13 @@ void UpDown::click(Button button)
 
 void UpDown::resizeEvent(QResizeEvent*)
 {
-    const int half = height() / 2;
-    up_->setGeometry(0, 0, width(), half);
-    down_->setGeometry(0, half, width(), height() - half);
+    if (up_) PlaceArrows();
+}
+
+void UpDown::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!up_) MakeArrows();
 }
 
 }  // namespace kt58
