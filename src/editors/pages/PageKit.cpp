@@ -182,6 +182,9 @@ DropDownList* MakeDropDownList(QWidget* parent, const QString& name, QRect geome
 LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect geometry, int tag)
 {
     auto* view = Place(new LMyFFTDrawHpLp6dB(parent), name, geometry, tag);
+    // The properties go in as a batch and the view draws once, when its redraw is switched back
+    // on at the end.
+    view->SetAutoRedraw(false);
     // The axes of every view of the window: about 12.7 Hz to 24.5 kHz on the frequency-index
     // axis, -18 to +18 dB, fixed; the curves are computed for 96 kHz.
     view->SetXAutoScale(false);
@@ -201,6 +204,7 @@ LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect 
     GdiFont labels = titles;
     labels.color = QColor(180, 180, 180);  // the system's active-border grey
     view->SetAxisLabelFont(labels);
+    view->SetAutoRedraw(true);
     return view;
 }
 
@@ -232,7 +236,8 @@ LProgressBar* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometr
 
 TMyPEQType8* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int rows)
 {
-    auto* table = Place(new TMyPEQType8(parent), name, geometry, channel);
+    // The page shows rows bands only: the other rows' controls are made if ever needed.
+    auto* table = Place(new TMyPEQType8(parent, rows), name, geometry, channel);
     // In the order the form stored them: the row count, then the colours, whose layout request
     // makes the first layout at the table's final size.
     table->SetUpdownVisable(false);
