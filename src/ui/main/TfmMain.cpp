@@ -49,7 +49,6 @@ TfmMain::TfmMain(MainOptions options_) : options(std::move(options_))
     BuildFrame();
     BuildMenu();
     BuildTimers();
-    IndexComponents();
     BuildDialogs();
     BuildEditors();
     ConnectPageBar();
@@ -102,7 +101,7 @@ void TfmMain::BuildEditors()
             [this](QPainter& painter) { editors->matrix.PaintMatrixRouting(painter); });
 }
 
-void TfmMain::IndexComponents()
+void TfmMain::IndexComponents() const
 {
     components.clear();
     const auto all = findChildren<QObject*>();
@@ -110,10 +109,13 @@ void TfmMain::IndexComponents()
         const QString name = object->objectName();
         if (!name.isEmpty()) components.insert(name.toLower(), object);
     }
+    indexed = true;
 }
 
 QObject* TfmMain::FindComponent(const QString& name) const
 {
+    // Indexed at the first look-up, when the window and its dialogs exist.
+    if (!indexed) IndexComponents();
     return components.value(name.toLower(), nullptr);
 }
 
@@ -184,7 +186,6 @@ void TfmMain::FormCreate()
     ipAddress = ParseIpv4(sd::DefaultDeviceAddress).value_or(0);
     session->Opener().Settings().deviceAddress = QString::fromStdString(FormatIpv4(ipAddress));
     ClearLevelMeters();
-    IndexComponents();  // the dialogs, made after the frame
     FormResize();
 }
 
