@@ -186,6 +186,8 @@ void LMyFFTDrawHpLp6dB::DrawXAxisLabels()
     FXLabelPage.Fill(FColor);
     FXLabelPage.AssignFont(FAxisLabelFont);
     GdiPainter& c = FXLabelPage.Canvas();
+    // Text on a page without pixels changes nothing; measuring it would be the work.
+    if (!FXLabelPage.IsLive()) return UpdatePaintPage(FXLabelPage);
     const int n = width() >= 800 ? 10 : 4;
     const double points = IndexPoints(FFFTNumber);
     const double logTop = std::log10(TopFrequency(FSampleRate));
@@ -205,6 +207,7 @@ void LMyFFTDrawHpLp6dB::DrawYAxisLabels()
     FYLabelPage.Fill(FColor);
     FYLabelPage.AssignFont(FAxisLabelFont);
     GdiPainter& c = FYLabelPage.Canvas();
+    if (!FYLabelPage.IsLive()) return UpdatePaintPage(FYLabelPage);
     const int p = FYLabelPage.Width();
     const PlotText::NumberFormat fmt = YFormat();
     if (FYAxisFormat == TMyAxisFormat::Linear) {

@@ -53,6 +53,12 @@ void LMyFFTDrawHpLp6dB::DrawOnePlot(const TPlotListMember& m)
     auto pixel = [&](int i) {
         return QPoint(TruncPixel(FFTScreenX(m.X[std::size_t(i)])), TruncPixel(FFTScreenY(m.Y[std::size_t(i)])));
     };
+    if (m.Style == 0 && !FPlotPage.IsLive()) {
+        // Nothing to draw on: a polyline leaves the pen at its last point, near or far.
+        const QPoint last = pixel(n - 1);
+        c.MoveTo(last.x(), last.y());
+        return;
+    }
     const QPoint first = pixel(0);
     c.MoveTo(first.x(), first.y());
     // Style 0 is a run of LineTo calls; collecting the run lets the canvas draw it at once.
