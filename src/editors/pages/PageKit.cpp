@@ -53,7 +53,16 @@ bool IsInput(int channel)
 
 void SetRole(QWidget* widget, const char* role)
 {
-    if (role) widget->setProperty(RoleProperty, QString::fromLatin1(role));
+    if (!role) return;
+    widget->setProperty(RoleProperty, QString::fromLatin1(role));
+    TakeLook(widget);
+}
+
+void TakeLook(QWidget* widget)
+{
+    // Polished now rather than when the window shows: a box's children, made after it, start in
+    // its font instead of each being told of a new one, and a field lays its text out once.
+    widget->ensurePolished();
 }
 
 Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
@@ -162,10 +171,10 @@ ValueEdit* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, c
                        bool readOnly, int tag)
 {
     auto* edit = Place(new ValueEdit(parent), name, geometry, tag);
+    SetRole(edit, readOnly ? "readout" : "entry");  // its face before its text
     edit->setText(text);
     edit->setAlignment(Qt::AlignCenter);
     edit->setReadOnly(readOnly);
-    SetRole(edit, readOnly ? "readout" : "entry");
     return edit;
 }
 

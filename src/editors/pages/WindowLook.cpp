@@ -8,9 +8,7 @@
 #include "platform/PowerButton.h"
 #include "platform/ProgressBar.h"
 #include "platform/RadioButton.h"
-#include "platform/TrackBar.h"
 #include "platform/TransferChart.h"
-#include "platform/UpDown.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -108,6 +106,13 @@ void SetColours(QWidget& widget, std::initializer_list<std::pair<QPalette::Color
     widget.setPalette(palette);
 }
 
+// A control inside a box of the same face has it already; setting it again would only walk the
+// control's children once more.
+void SetFont(QWidget& widget, const QFont& font)
+{
+    if (widget.font() != font) widget.setFont(font);
+}
+
 // What a text colour of the window's look sets: every foreground role a control may draw with.
 void SetForeground(QWidget& widget, const QColor& colour)
 {
@@ -117,14 +122,14 @@ void SetForeground(QWidget& widget, const QColor& colour)
 void PolishLabel(Label& label, const QString& role)
 {
     const LabelRole& r = LabelRoleOf(role);
-    label.setFont(Font(r.pixels, r.bold, r.mono));
+    SetFont(label, Font(r.pixels, r.bold, r.mono));
     if (!label.captionColor().isValid()) SetForeground(label, r.colour);
     if (role == QLatin1String("delayLine")) label.setBackdrop({QColor(0x13, 0x17, 0x1b), QColor(), 4});
 }
 
 void PolishBitmapButton(BitmapButton& button, const QString& role)
 {
-    button.setFont(Font(11));
+    SetFont(button, Font(11));
     button.setFaceColor(QColor(0x2d, 0x32, 0x3a));
     button.setBorderColor(look::ButtonBorder);
     button.setTextColor(QColor(0xd5, 0xdb, 0xe3));
@@ -135,7 +140,7 @@ void PolishBitmapButton(BitmapButton& button, const QString& role)
 
 void PolishPowerButton(PowerButton& button)
 {
-    button.setFont(Font(11));
+    SetFont(button, Font(11));
     button.setFaceColor(QColor(0x2d, 0x32, 0x3a));
     button.setBorderColor(look::ButtonBorder);
     button.setTextColor(QColor(0xd5, 0xdb, 0xe3));
@@ -147,7 +152,7 @@ void PolishValueField(QLineEdit& edit, const QString& role)
 {
     const bool readout = role == QLatin1String("readout");
     const int pixels = !readout && look::InDialog(&edit) ? 13 : 11;
-    edit.setFont(Font(pixels, readout, true));
+    SetFont(edit, Font(pixels, readout, true));
     SetColours(edit, {{QPalette::Text, readout ? QColor(0x6e, 0xe7, 0xa0) : look::FieldText},
                       {QPalette::Highlight, look::Selection}});
     if (!readout && look::InDialog(&edit)) SetColours(edit, {{QPalette::Text, QColor(0x6d, 0x75, 0x80)}}, QPalette::Disabled);
@@ -169,29 +174,25 @@ void WindowLook::polish(QWidget* widget)
     const QString role = look::RoleOf(widget);
     if (auto* label = qobject_cast<Label*>(widget)) return PolishLabel(*label, role);
     if (auto* box = qobject_cast<GroupBox*>(widget)) {
-        box->setFont(Font(11));
+        SetFont(*box, Font(11));
         box->setLook(GroupLookOf(role));
         return;
     }
     if (auto* panel = qobject_cast<Panel*>(widget)) {
-        panel->setFont(Font(11));
+        SetFont(*panel, Font(11));
         panel->setLook(PanelLookOf(role));
         return;
     }
     if (auto* button = qobject_cast<BitmapButton*>(widget)) return PolishBitmapButton(*button, role);
     if (auto* button = qobject_cast<PowerButton*>(widget)) return PolishPowerButton(*button);
     if (look::IsPushButton(widget)) {
-        widget->setFont(Font(11));
+        SetFont(*widget, Font(11));
         SetForeground(*widget, look::ButtonText);
         return;
     }
     if (auto* radio = qobject_cast<RadioButton*>(widget)) {
-        radio->setFont(Font(11));
+        SetFont(*radio, Font(11));
         if (!radio->captionColor().isValid()) SetForeground(*radio, QColor(0xc9, 0xd1, 0xda));
-        return;
-    }
-    if (qobject_cast<UpDown*>(widget) || qobject_cast<TrackBar*>(widget)) {
-        widget->setFont(Font(11));
         return;
     }
     if (look::IsStepButton(widget)) {
@@ -199,7 +200,7 @@ void WindowLook::polish(QWidget* widget)
         return;
     }
     if (auto* chart = qobject_cast<TransferChart*>(widget)) {
-        chart->setFont(Font(11));
+        SetFont(*chart, Font(11));
         chart->setBackgroundColor(Qt::black);
         chart->setGridColor(QColor(0x1f, 0x33, 0x26));
         chart->setLabelColor(QColor(0xe8, 0xd4, 0x4d));
@@ -216,11 +217,9 @@ void WindowLook::polish(QWidget* widget)
         return;
     }
     if (look::IsValueField(widget)) return PolishValueField(*static_cast<QLineEdit*>(widget), role);
-    if (look::IsListField(widget)) {
-        widget->setFont(Font(11));
-        SetForeground(*widget, look::ButtonText);
-        return;
-    }
+    // A list field draws its text in the look's colour itself: a new palette or font would make
+    // the list build its drop-down window long before anyone opens it.
+    if (look::IsListField(widget)) return;
     if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
         // The list a drop-down opens: its container's parent is the list field.
         const QWidget* container = view->parentWidget();

@@ -57,6 +57,7 @@ void WindowLook::drawControl(ControlElement element, const QStyleOption* option,
         const QRect field = subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget);
         painter->save();
         painter->setClipRect(field);
+        painter->setPen(look::ButtonText);
         proxy()->drawItemText(painter, field, Qt::AlignLeft | Qt::AlignVCenter, list->palette,
                               list->state & State_Enabled, list->currentText);
         painter->restore();
