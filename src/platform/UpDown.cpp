@@ -1,5 +1,6 @@
 #include "platform/UpDown.h"
 
+#include <QEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -28,8 +29,6 @@ void UpDown::MakeArrows()
     connect(up_, &QToolButton::clicked, this, [this] { click(Button::Up); });
     connect(down_, &QToolButton::clicked, this, [this] { click(Button::Down); });
     PlaceArrows();
-    up_->show();
-    down_->show();
 }
 
 void UpDown::PlaceArrows()
@@ -69,10 +68,11 @@ void UpDown::resizeEvent(QResizeEvent*)
     if (up_) PlaceArrows();
 }
 
-void UpDown::showEvent(QShowEvent* event)
+bool UpDown::event(QEvent* event)
 {
-    QWidget::showEvent(event);
-    if (!up_) MakeArrows();
+    // Polished when first shown or drawn: the arrows are needed from then on.
+    if (event->type() == QEvent::Polish && !up_) MakeArrows();
+    return QWidget::event(event);
 }
 
 }  // namespace kt58

@@ -9,8 +9,8 @@ class QToolButton;
 namespace kt58 {
 
 // A pair of arrow buttons that holds an integer position within minimum..maximum. The buttons
-// ("upArrow", "downArrow") are made when the control is first shown: a window holds many
-// up-downs that are never seen.
+// ("upArrow", "downArrow") are made when the control is polished, as it is first shown: a window
+// holds many up-downs that are never seen.
 // changing() comes before every change of the position: from a click, with the unclamped
 // value (past either end when the position is already there), and from setPosition() when
 // the value differs. clicked() follows a click once the position has moved.
@@ -47,8 +47,8 @@ signals:
     void clicked(kt58::UpDown::Button button);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void MakeArrows();
