@@ -37,7 +37,7 @@ bool IsValueField(const QWidget* widget)
 
 bool IsListField(const QWidget* widget)
 {
-    return qobject_cast<const QComboBox*>(widget) && RoleOf(widget) == QLatin1String("list");
+    return widget && qobject_cast<const QComboBox*>(widget) && RoleOf(widget) == QLatin1String("list");
 }
 
 bool IsPushButton(const QWidget* widget) { return qobject_cast<const PushButton*>(widget) != nullptr; }

@@ -158,10 +158,14 @@ void PolishValueField(QLineEdit& edit, const QString& role)
     if (!readout && look::InDialog(&edit)) SetColours(edit, {{QPalette::Text, QColor(0x6d, 0x75, 0x80)}}, QPalette::Disabled);
 }
 
-void PolishListPopup(QWidget& view)
+void PolishListPopup(QAbstractItemView& view)
 {
-    SetColours(view, {{QPalette::Text, look::ButtonText}, {QPalette::Base, QColor(0x22, 0x27, 0x2e)},
-                      {QPalette::Highlight, look::Selection}});
+    // The list draws its items as menu items: on the window colour, the current one lit in the
+    // fields' face.
+    const QColor face(0x22, 0x27, 0x2e);
+    SetColours(view, {{QPalette::Window, face}, {QPalette::Base, face}, {QPalette::WindowText, look::ButtonText},
+                      {QPalette::Text, look::ButtonText}, {QPalette::ButtonText, look::ButtonText},
+                      {QPalette::Highlight, QColor(0x2b, 0x30, 0x38)}, {QPalette::HighlightedText, look::ButtonText}});
 }
 
 }  // namespace
@@ -220,15 +224,37 @@ void WindowLook::polish(QWidget* widget)
     // A list field draws its text in the look's colour itself: a new palette or font would make
     // the list build its drop-down window long before anyone opens it.
     if (look::IsListField(widget)) return;
+    // The drop-down window of a list field (made when it first opens) and the list in it.
+    if (look::IsListField(widget->parentWidget())) {
+        if (widget->inherits("QComboBoxPrivateContainer")) {
+            SetFont(*widget, widget->parentWidget()->font());
+            SetColours(*widget, {{QPalette::WindowText, QColor(0x43, 0x4b, 0x56)}});  // its border
+        }
+        return;
+    }
     if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
-        // The list a drop-down opens: its container's parent is the list field.
         const QWidget* container = view->parentWidget();
-        if (container && container->parentWidget() && look::IsListField(container->parentWidget()))
+        if (container && look::IsListField(container->parentWidget())) {
+            SetFont(*view, container->parentWidget()->font());
             PolishListPopup(*view);
+        }
+        return;
+    }
+    // Tool tips: light text on the buttons' face, with room around it.
+    if (widget->inherits("QTipLabel")) {
+        SetColours(*widget, {{QPalette::ToolTipText, look::ButtonText}, {QPalette::ToolTipBase, QColor(0x2b, 0x30, 0x38)}});
+        widget->setContentsMargins(8, 6, 8, 6);
         return;
     }
     // The face of a secondary window is painted, not given to its controls as a palette.
     if (qobject_cast<QDialog*>(widget)) widget->setAttribute(Qt::WA_StyledBackground);
+}
+
+int WindowLook::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const
+{
+    // A list field's drop-down window: a menu panel in a one-pixel border.
+    if (hint == SH_ComboBox_PopupFrameStyle && widget && look::IsListField(widget)) return QFrame::Box | QFrame::Plain;
+    return QProxyStyle::styleHint(hint, option, widget, data);
 }
 
 int WindowLook::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
