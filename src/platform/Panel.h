@@ -6,8 +6,8 @@
 
 namespace kt58 {
 
-// Panel of the original forms (TPanel): a plain container whose face (background and border)
-// is what the window's look gives it.
+// A plain container, as the forms' panels are: its face (background and border) is what the
+// window's look gives it.
 class Panel : public QFrame {
     Q_OBJECT
 
