@@ -12,7 +12,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QStyleOption>
 
@@ -244,10 +243,7 @@ void WindowLook::polish(QWidget* widget)
     if (widget->inherits("QTipLabel")) {
         SetColours(*widget, {{QPalette::ToolTipText, look::ButtonText}, {QPalette::ToolTipBase, QColor(0x2b, 0x30, 0x38)}});
         widget->setContentsMargins(8, 6, 8, 6);
-        return;
     }
-    // The face of a secondary window is painted, not given to its controls as a palette.
-    if (qobject_cast<QDialog*>(widget)) widget->setAttribute(Qt::WA_StyledBackground);
 }
 
 int WindowLook::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const

@@ -37,6 +37,8 @@ void WindowLook::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
             return;
         }
     }
+    // The face of the editor's secondary windows (they ask for it): painted, not given to their
+    // controls as a palette.
     if (element == PE_Widget && widget && qobject_cast<const QDialog*>(widget)) {
         painter->fillRect(option->rect, QColor(0x16, 0x19, 0x1d));
         return;

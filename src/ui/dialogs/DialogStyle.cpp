@@ -56,7 +56,12 @@ protected:
 
 }  // namespace
 
-void ApplyDialogStyle(QDialog& dialog) { new DialogParts(dialog); }
+void ApplyDialogStyle(QDialog& dialog)
+{
+    // The window's look paints the face of a dialog that asks for a styled background.
+    dialog.setAttribute(Qt::WA_StyledBackground);
+    new DialogParts(dialog);
+}
 
 GroupBox* AddBanner(QDialog& dialog, QRect geometry)
 {

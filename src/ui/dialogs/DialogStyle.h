@@ -16,8 +16,9 @@ class Image;
 // other control takes its face from the window's look.
 QString DialogStyleSheet();
 
-// Gives those parts of a dialog the rules, once it is first shown: the dialog's scroll areas and
-// status bars, or a whole control-code document window.
+// Gives a dialog the face of the editor's secondary windows, and those parts of it the rules once
+// it is first shown: the dialog's scroll areas and status bars, or a whole control-code document
+// window.
 void ApplyDialogStyle(QDialog& dialog);
 
 // The framed banner of the message dialogs ("GroupBox1") at geometry.
