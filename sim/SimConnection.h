@@ -30,6 +30,7 @@ public:
     void Send(const Bytes& frame, int delayMs, bool split);
     void Close();
     bool IsClosed() const { return closed; }
+    bool IsTcp() const { return socket != nullptr; }
 
 private:
     explicit SimConnection(FrameHandler onFrame);

@@ -1,6 +1,7 @@
 #include "SimDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace kt58::sim {
@@ -55,7 +56,7 @@ std::vector<Bytes> SimDevice::Receive(const Bytes& frame)
         AddLog(SimLogEntry::Kind::Note, {}, "damaged frame ignored");
         return {};
     }
-    if (faults.silence) return {};
+    if (faults.silence || faults.silentCode == request->code) return {};
     std::vector<Bytes> replies;
     if (faults.refusedCode == request->code) {
         AddLog(SimLogEntry::Kind::Note, {}, "refused by fault switch");
@@ -392,8 +393,10 @@ Bytes SimDevice::Levels() const
 {
     // Twelve levels as the three high bytes of a float (bits 16-23, 24-31, 8-15): InA..InC,
     // an unused one, Out1..Out6, two unused; then the activity word. A channel plays at
-    // amplitude 0.25 (-12 dB) unless it is muted.
+    // amplitude 0.25 (-12 dB) unless it is muted. An output's compressor (bit k) and limiter
+    // (bit 8 + k) act while its level is above their threshold (code x 0.5 - 90 dB).
     Bytes payload;
+    std::uint16_t activity = 0;
     for (int v = 0; v < 12; ++v) {
         int channel = v < 3 ? v : (v >= 4 && v <= 9 ? v - 1 : -1);
         bool muted = true;
@@ -402,14 +405,22 @@ Bytes SimDevice::Levels() const
             muted = image.Word(mask) & (1u << SimImage::SideIndex(channel));
         }
         const float level = muted ? 0.0f : 0.25f;
+        if (level > 0 && SimImage::IsOutput(channel)) {
+            const double db = 20 * std::log10(double(level));
+            const std::size_t block = SimImage::Block(channel);
+            const auto above = [&](std::size_t threshold) { return db > image.Word(threshold) * 0.5 - 90; };
+            const int k = SimImage::SideIndex(channel);
+            if (above(block + Offset::Out::Compressor + 8)) activity = std::uint16_t(activity | (1u << k));
+            if (above(block + Offset::Out::Limiter + 6)) activity = std::uint16_t(activity | (1u << (8 + k)));
+        }
         std::uint32_t bits = 0;
         std::memcpy(&bits, &level, sizeof bits);
         payload.push_back(static_cast<std::uint8_t>(bits >> 16));
         payload.push_back(static_cast<std::uint8_t>(bits >> 24));
         payload.push_back(static_cast<std::uint8_t>(bits >> 8));
     }
-    payload.push_back(0);
-    payload.push_back(0);
+    payload.push_back(static_cast<std::uint8_t>(activity & 0xFF));
+    payload.push_back(static_cast<std::uint8_t>(activity >> 8));
     return payload;
 }
 

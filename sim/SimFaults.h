@@ -13,6 +13,7 @@ struct SimFaults {
     int indexShift = 0;           // indexed replies (0x24, 0x25, 0x28, 0x29) add this to their index
     int onlyCode = -1;            // duplicateReply, shortPayload, indexShift: only replies with this code
     int refusedCode = -1;         // requests with this code are answered 0x02, as if unknown
+    int silentCode = -1;          // requests with this code are taken but never answered
     int delayMs = 0;              // every reply is held back this long
     bool splitWrites = false;     // replies go out one byte per write, a millisecond apart
     bool hangUp = false;          // the next frame received closes the connection instead

@@ -10,6 +10,10 @@
 
 namespace kt58::sim {
 
+namespace {
+constexpr std::uint8_t McuResetCode = 0x04;
+}  // namespace
+
 SimServer::SimServer(SimDevice& device_) : device(device_) {}
 
 SimServer::~SimServer() = default;
@@ -59,6 +63,10 @@ void SimServer::OnFrame(SimConnection& connection, const Bytes& frame)
     }
     const SimFaults faults = device.Faults();
     for (const Bytes& reply : device.Receive(frame)) connection.Send(reply, faults.delayMs, faults.splitWrites);
+    // A restart drops a TCP connection, as the device's network interface restarts too; the
+    // serial line stays.
+    const std::optional<Request> request = ParseRequest(frame);
+    if (connection.IsTcp() && request && request->code == McuResetCode && !faults.silence) connection.Close();
 }
 
 void SimServer::HangUp()

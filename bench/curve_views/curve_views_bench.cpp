@@ -25,7 +25,7 @@ std::unique_ptr<LMyFFTDrawHpLp6dB> ChannelView()
     v->SetYAutoScale(false);
     v->SetXYMinMax(966, 3840, -18, 18);
     v->SetSampleRate(TSampleRate::n96000);
-    GdiFont labels;
+    PixelFont labels;
     labels.color = QColor(180, 180, 180);
     v->SetAxisLabelFont(labels);
     v->SetAutoRedraw(true);

@@ -53,6 +53,7 @@ public:
     void CloseProgress() override {}
     void HideProgress() override {}
     void ShowInformation(const QString&) override { failed = true; }
+    void ShowPresetsNotRestored(const std::vector<int>&) override {}
     void PromptPanelPassword() override {}
     void ShowPasswordMessage(const QString&) override {}
     void ResetPanelPasswordEntry() override {}
@@ -167,10 +168,11 @@ BENCHMARK(BM_ConnectHandshake)->Arg(Tcp)->Arg(Pty)->UseManualTime()->Unit(benchm
 // handshake's round trips. Arg 1: the 0x12 poll (empty reply); arg 2: a 60-byte state chunk.
 class Waiter : public LinkListener {
 public:
-    void OnLinkReply(const BSTM&, std::uint32_t) override
+    ReplyVerdict OnLinkReply(const BSTM&, const BSTM&, std::uint32_t) override
     {
         ++replies;
         if (loop != nullptr) loop->quit();
+        return ReplyVerdict::Taken;
     }
     void OnLinkEvent(LinkEvent) override
     {

@@ -1,5 +1,5 @@
 # The response plot control, its phase twin and the level meter: Qt widgets drawn with the
-# canvas conventions of src/platform. The curve engine draws on them through PlotView.h.
+# pixel-exact canvas of src/platform. The curve engine draws on them through PlotView.h.
 add_library(kt58_curve_views STATIC
     views/AxisRange.h
     views/PlotTypes.h

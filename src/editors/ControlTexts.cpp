@@ -3,6 +3,8 @@
 #include "common/SharedDefinitions.h"
 #include "common/ValueScales.h"
 
+#include <algorithm>
+
 namespace kt58::texts {
 
 namespace {
@@ -46,22 +48,16 @@ QString Knee(int p) { return QString::number(p) + QStringLiteral("dB"); }
 QString Ratio(int p)
 {
     namespace sd = SharedDefinitions;
-    if (p == sd::RatioCount - 1) return QStringLiteral("Limit");
-    if (p < 0 || p >= sd::RatioCount) return QString();
-    const std::string_view name = sd::RatioNames[std::size_t(p)];
+    // An index past the table (a device or a file may hold one) reads as the table's end.
+    const int index = std::clamp(p, 0, sd::RatioCount - 1);
+    if (index == sd::RatioCount - 1) return QStringLiteral("Limit");
+    const std::string_view name = sd::RatioNames[std::size_t(index)];
     return QStringLiteral("1:") + QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 QString PresetNumber(int preset)
 {
     return (preset >= 1 ? QLatin1Char('U') : QLatin1Char('F')) + QStringLiteral("%1").arg(preset, 2, 10, QLatin1Char('0'));
-}
-
-QString NameText(const std::uint8_t* bytes, std::size_t size)
-{
-    std::size_t length = 0;
-    while (length < size && bytes[length] != 0) ++length;
-    return QString::fromLatin1(reinterpret_cast<const char*>(bytes), qsizetype(length));
 }
 
 }  // namespace kt58::texts

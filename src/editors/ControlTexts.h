@@ -2,10 +2,6 @@
 
 #include <QString>
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
 // What the main window's value fields and labels show for a control position, as the editors
 // and the refresh from the model write them. p is always the position the control holds.
 namespace kt58::texts {
@@ -23,17 +19,9 @@ QString Threshold(int p);
 QString GateTime(int p);
 QString DynamicsTime(int p);
 QString Knee(int p);
-// Compressor ratio index: "1:1.0" .. "1:20", "Limit" at 15.
+// Compressor ratio index: "1:1.0" .. "1:20", "Limit" at 15 and above.
 QString Ratio(int p);
 // Current preset: "F00" for the factory preset 0, "U07" for stored preset 7.
 QString PresetNumber(int preset);
-
-// A NUL-padded single-byte name: the characters up to the first NUL, at most the array's size.
-QString NameText(const std::uint8_t* bytes, std::size_t size);
-template <std::size_t N>
-QString NameText(const std::array<std::uint8_t, N>& bytes)
-{
-    return NameText(bytes.data(), N);
-}
 
 }  // namespace kt58::texts

@@ -29,7 +29,12 @@ QString OutputDigit(int channel) { return QString::number(channel - InputCount +
 
 }  // namespace
 
-DynamicsEditor::DynamicsEditor(EditorHost& host_, const pages::PageAreaControls& pages_) : host(host_), pages(pages_) {}
+DynamicsEditor::DynamicsEditor(EditorHost& host_, const pages::PageAreaControls& pages_)
+    : host(host_), pages(pages_)
+{
+    QObject::connect(&tmCompDisp, &QTimer::timeout, &connections, [this] { tmCompDispTimer(); });
+    QObject::connect(&tmLimitDisp, &QTimer::timeout, &connections, [this] { tmLimitDispTimer(); });
+}
 
 void DynamicsEditor::PutStartupShapes()
 {
@@ -84,6 +89,14 @@ void DynamicsEditor::ShowOutputCurve(const pages::DynamicsPageControls& page, in
     page.pageMeter.lbHead->setText(output);
 }
 
+void DynamicsEditor::DrawGateCurve(int input)
+{
+    if (!IsInput(input)) return;
+    DrawGateChartOf(input);
+    pages.gate.pageMeter.lbHead->setText(QStringLiteral("In ") + QChar('A' + input));
+    gateChannel = input;
+}
+
 void DynamicsEditor::DrawGateChartOf(int input)
 {
     if (!IsInput(input)) return;
@@ -96,6 +109,31 @@ void DynamicsEditor::DrawGateChartOf(int input)
     PutMarker(chart, t);
     pages.gate.lbName->setText(QStringLiteral("In ") + QChar('A' + input) + QStringLiteral("  ") +
                                host.Translate(QStringLiteral("SID_GATE")));
+}
+
+void DynamicsEditor::ScheduleCompDraw(int output)
+{
+    compDispChannel = output;
+    // A burst keeps the run already due rather than putting it off.
+    tmCompDisp.setEnabled(true);
+}
+
+void DynamicsEditor::ScheduleLimitDraw(int output)
+{
+    limitDispChannel = output;
+    tmLimitDisp.setEnabled(true);
+}
+
+void DynamicsEditor::tmCompDispTimer()
+{
+    tmCompDisp.setEnabled(false);
+    DrawCompCurve(compDispChannel);
+}
+
+void DynamicsEditor::tmLimitDispTimer()
+{
+    tmLimitDisp.setEnabled(false);
+    DrawLimitCurve(limitDispChannel);
 }
 
 void DynamicsEditor::RetitleCharts()

@@ -18,6 +18,8 @@ public:
 
     virtual LUnitControl& Model() = 0;
     virtual void SendCommand(const LCmd& command, bool append) = 0;
+    // The device address put into every command.
+    virtual int GetDeviceId() const = 0;
     virtual CurveModels& Curves() = 0;
     // Raised while the program itself sets controls: value handlers return at once and the
     // model's setters store without sending.
@@ -28,15 +30,17 @@ public:
     // The window's height above its design height, kept by the layout.
     virtual int ExtraHeight() const = 0;
 
-    // The device: whether one is connected, and the address every command carries.
+    // Whether a device is connected.
     virtual bool IsOnline() const = 0;
-    virtual int GetDeviceId() const = 0;
     // The next acknowledge of the device starts a full re-read of its state (channel copy,
     // link change); only while online.
     virtual void ExpectResync() = 0;
     virtual void StopLevelPolling() = 0;
     // Every control from the model; sends nothing and leaves the updating flag lowered.
     virtual void RefreshFromModel() = 0;
+    // The EQ reset question, modal; its OK resets what code names: 0..8 a channel's parametric
+    // EQ, 9..11 the graphic EQ of InA..InC.
+    virtual void ShowEqReset(int code) = 0;
 };
 
 }  // namespace kt58

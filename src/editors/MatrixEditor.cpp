@@ -2,11 +2,11 @@
 
 #include "common/Channels.h"
 #include "common/SharedDefinitions.h"
-#include "editors/ControlTexts.h"
 #include "editors/EditorHost.h"
 #include "editors/pages/PageAreaControls.h"
 #include "editors/pages/PageBarControls.h"
 #include "model/LUnitControl.h"
+#include "model/NameCodec.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 
@@ -52,7 +52,7 @@ MatrixEditor::ChannelName MatrixEditor::GetChannelName(int channel) const { retu
 void MatrixEditor::ShowChannelName(int channel, const ChannelName& name)
 {
     if (!IsValidChannel(channel)) return;
-    const QString text = texts::NameText(name);
+    const QString text = NameCodec::Device().Decode(name);
     pages.matrix.rows[std::size_t(channel)].lbMatrixChName->setText(text);
     pageBar.rzbMenu[std::size_t(channel)]->setHint(text);
 }

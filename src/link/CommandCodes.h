@@ -6,6 +6,7 @@
 namespace kt58::Code {
 
 inline constexpr std::uint8_t Acknowledge = 0x01;     // reply: the device accepted a command
+inline constexpr std::uint8_t NotUnderstood = 0x02;   // reply: the device refused a command it does not know
 inline constexpr std::uint8_t McuReset = 0x04;        // restart the device
 inline constexpr std::uint8_t Connect = 0x10;         // open a session (reply 0x10)
 inline constexpr std::uint8_t Disconnect = 0x11;      // end a session

@@ -2,43 +2,75 @@
 
 #include "link/HidReport.h"
 
-#include <QString>
-
 #include <hidapi/hidapi.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace kt58 {
 
 namespace {
 
-std::string Narrow(const wchar_t* text)
+std::string SystemErrorText(int number)
 {
-    return text ? QString::fromWCharArray(text).toStdString() : std::string("unknown error");
+    return std::generic_category().message(number);
 }
 
-class HidapiDevice final : public HidDevice {
+// A hidraw node, read and written with plain system calls, so that every failure is told by the
+// errno of its own call on its own thread. hidapi's device handle keeps one error text per
+// device that every read and write replaces and frees: the reader thread and the link's worker
+// would overwrite it, and free it, under each other.
+class HidrawDevice final : public HidDevice {
 public:
-    HidapiDevice(hid_device* handle_, std::size_t outputLength_)
-        : handle(handle_), outputLength(outputLength_)
-    {
-    }
-    ~HidapiDevice() override { hid_close(handle); }
+    HidrawDevice(int fd_, std::size_t outputLength_) : fd(fd_), outputLength(outputLength_) {}
+    ~HidrawDevice() override { ::close(fd); }
+    HidrawDevice(const HidrawDevice&) = delete;
+    HidrawDevice& operator=(const HidrawDevice&) = delete;
 
-    int Write(std::span<const std::uint8_t> report) override
+    int Write(std::span<const std::uint8_t> report, std::string& error) override
     {
-        return hid_write(handle, report.data(), report.size());
+        const ssize_t n = ::write(fd, report.data(), report.size());
+        if (n < 0) {
+            error = SystemErrorText(errno);
+            return -1;
+        }
+        return int(n);
     }
-    int Read(std::span<std::uint8_t> buffer, int timeoutMs) override
+
+    int Read(std::span<std::uint8_t> buffer, int timeoutMs, std::string& error) override
     {
-        return hid_read_timeout(handle, buffer.data(), buffer.size(), timeoutMs);
+        pollfd watched{fd, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, timeoutMs);
+        if (ready < 0) {
+            if (errno == EINTR) return 0;
+            error = SystemErrorText(errno);
+            return -1;
+        }
+        if (ready == 0) return 0;
+        // The kernel reports an unplugged device as a hang-up without an error number.
+        if ((watched.revents & POLLIN) == 0) {
+            error = "the device was disconnected";
+            return -1;
+        }
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) return 0;
+            error = SystemErrorText(errno);
+            return -1;
+        }
+        return int(n);
     }
+
     std::size_t OutputReportLength() const override { return outputLength; }
-    std::string LastError() const override { return Narrow(hid_error(handle)); }
 
 private:
-    hid_device* handle;
+    int fd;
     std::size_t outputLength;
 };
 
@@ -74,20 +106,16 @@ std::vector<HidDeviceInfo> HidapiBackend::Enumerate(std::uint16_t vendorId, std:
     return found;
 }
 
-std::unique_ptr<HidDevice> HidapiBackend::Open(const std::string& path, std::string& error)
+std::unique_ptr<HidDevice> HidapiBackend::Open(const std::string& path, HidOpenError& error)
 {
-    std::scoped_lock lock(mutex);
-    if (!initialised) {
-        error = "hidapi could not be initialised";
-        return nullptr;
-    }
-    hid_device* handle = hid_open_path(path.c_str());
-    if (handle == nullptr) {
-        error = Narrow(hid_error(nullptr));
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        error.number = errno;
+        error.text = SystemErrorText(error.number);
         return nullptr;
     }
     const std::size_t length = HidReport::OutputReportLength(ReadReportDescriptor(path));
-    return std::make_unique<HidapiDevice>(handle, length);
+    return std::make_unique<HidrawDevice>(fd, length);
 }
 
 std::vector<std::uint8_t> HidapiBackend::ReadReportDescriptor(const std::string& hidrawPath)

@@ -66,6 +66,9 @@ void LComm::Write(const BSTM& frame)
                                      static_cast<qint64>(frame.size()));
     if (written != static_cast<qint64>(frame.size()) && sink != nullptr)
         sink->OnError("WRITE ERROR: " + port->errorString().toStdString());
+    // To the system now, not at the next turn of the worker's loop: a frame reported written
+    // must not be lost when the link closes right after.
+    if (port->isOpen()) port->flush();
 }
 
 void LComm::Close()

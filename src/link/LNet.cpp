@@ -22,8 +22,13 @@ bool LNet::Open(MediumSink& sink_, std::string& error)
     connect(socket.get(), &QTcpSocket::readyRead, this, &LNet::OnReadyRead);
     connect(socket.get(), &QTcpSocket::disconnected, this, &LNet::OnDisconnected);
     connect(socket.get(), &QTcpSocket::errorOccurred, this, &LNet::OnError);
-    connect(socket.get(), &QTcpSocket::connected, this,
-            [this] { socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
+    connect(socket.get(), &QTcpSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        if (state == QAbstractSocket::ConnectingState && sink != nullptr) sink->OnConnecting();
+    });
+    connect(socket.get(), &QTcpSocket::connected, this, [this] {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (sink != nullptr) sink->OnConnected(socket->peerAddress().toString().toStdString());
+    });
     socket->connectToHost(host, port);
     return true;
 }
@@ -35,6 +40,10 @@ void LNet::Write(const BSTM& frame)
                                        static_cast<qint64>(frame.size()));
     if (written != static_cast<qint64>(frame.size()) && sink != nullptr)
         sink->OnError("WRITE ERROR: " + socket->errorString().toStdString());
+    // To the system now, not at the next turn of the worker's loop: a frame reported written
+    // must not be lost when the link closes right after. While the connection is being set up
+    // the socket keeps the bytes and sends them once it stands (flushing then would fail it).
+    if (socket->state() == QAbstractSocket::ConnectedState) socket->flush();
 }
 
 void LNet::Close()

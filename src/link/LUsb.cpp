@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 namespace kt58 {
 
@@ -16,10 +17,23 @@ LUsb::~LUsb()
     Close();
 }
 
+std::string LUsb::OpenErrorText(const std::string& path, const HidOpenError& error)
+{
+    if (error.number == EACCES || error.number == EPERM)
+        return "No permission to open " + path +
+               ". Allow access with the udev rule 70-kt58.rules (README, \"USB access\"), then plug the "
+               "device in again.";
+    return path + ": " + error.text;
+}
+
 bool LUsb::Open(MediumSink& sink_, std::string& error)
 {
-    device = backend.Open(path, error);
-    if (!device) return false;
+    HidOpenError failure;
+    device = backend.Open(path, failure);
+    if (!device) {
+        error = OpenErrorText(path, failure);
+        return false;
+    }
     sink = &sink_;
     outputLength = device->OutputReportLength();
     if (outputLength == 0) outputLength = HidReport::FallbackOutputLength;
@@ -36,7 +50,8 @@ void LUsb::Write(const BSTM& frame)
         sink->OnError("WRITE ERROR: the frame does not fit one report");
         return;
     }
-    if (device->Write(*report) < 0) sink->OnError("WRITE ERROR: " + device->LastError());
+    std::string failure;
+    if (device->Write(*report, failure) < 0) sink->OnError("WRITE ERROR: " + failure);
 }
 
 void LUsb::Close()
@@ -51,7 +66,8 @@ void LUsb::ReadLoop()
     std::array<std::uint8_t, 256> buffer{};
     int failures = 0;
     while (!stopReading) {
-        const int n = device->Read(buffer, ReadTimeoutMs);
+        std::string text;
+        const int n = device->Read(buffer, ReadTimeoutMs, text);
         if (n == 0) continue;
         if (n > 0) {
             failures = 0;
@@ -65,7 +81,6 @@ void LUsb::ReadLoop()
             if (wake) QMetaObject::invokeMethod(this, [this] { Drain(); }, Qt::QueuedConnection);
             continue;
         }
-        const std::string text = device->LastError();
         if (!StillAttached() || ++failures >= FailuresToGiveUp) {
             QMetaObject::invokeMethod(
                 this, [this] { if (sink) sink->OnFailure(LinkEvent::WaitFailed); }, Qt::QueuedConnection);

@@ -31,6 +31,10 @@ public:
     LUsb(HidBackend& backend, std::string path);
     ~LUsb() override;
 
+    // Why the device could not be opened, for the user; a missing permission on the device
+    // node says how to grant it.
+    static std::string OpenErrorText(const std::string& path, const HidOpenError& error);
+
     bool Open(MediumSink& sink, std::string& error) override;
     void Write(const BSTM& frame) override;
     void Close() override;

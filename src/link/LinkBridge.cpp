@@ -47,28 +47,33 @@ void LinkBridge::RunOnOwner(const std::function<void(LinkListener&)>& call)
     call(listener);
 }
 
-bool LinkBridge::HandOver(const BSTM& frame, std::uint32_t elapsedMs)
+std::optional<ReplyVerdict> LinkBridge::HandOver(const BSTM& frame, const BSTM& request, std::uint32_t elapsedMs)
 {
     std::unique_lock lock(mutex);
-    if (!Live()) return false;
+    if (!Live()) return std::nullopt;
     const std::uint64_t ticket = ++issued;
     QMetaObject::invokeMethod(
         owner,
-        [self = shared_from_this(), ticket, frame, elapsedMs] { self->Deliver(ticket, frame, elapsedMs); },
+        [self = shared_from_this(), ticket, frame, request, elapsedMs] {
+            self->Deliver(ticket, frame, request, elapsedMs);
+        },
         Qt::QueuedConnection);
     handledChanged.wait(lock, [&] { return stopping || handled >= ticket; });
-    return !stopping;
+    if (stopping) return std::nullopt;
+    return verdict;
 }
 
-void LinkBridge::Deliver(std::uint64_t ticket, const BSTM& frame, std::uint32_t elapsedMs)
+void LinkBridge::Deliver(std::uint64_t ticket, const BSTM& frame, const BSTM& request, std::uint32_t elapsedMs)
 {
     {
         std::scoped_lock lock(mutex);
         if (!Live()) return;  // the worker was released by Stop
     }
-    listener.OnLinkReply(frame, elapsedMs);
+    const ReplyVerdict result = listener.OnLinkReply(frame, request, elapsedMs);
     {
         std::scoped_lock lock(mutex);
+        // The worker waits for one hand-over at a time, so one verdict is enough.
+        verdict = result;
         handled = std::max(handled, ticket);
     }
     handledChanged.notify_all();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class QObject;
 
@@ -30,8 +31,9 @@ public:
     void AttachWorker(LinkWorker* worker);
     void DetachWorker();
     void PostToOwner(std::function<void(LinkListener&)> call);
-    // Hands a frame to the owner and waits until its handler returned; false once stopping.
-    bool HandOver(const BSTM& frame, std::uint32_t elapsedMs);
+    // Hands a frame to the owner and waits until its handler returned with its verdict; nothing
+    // once stopping.
+    std::optional<ReplyVerdict> HandOver(const BSTM& frame, const BSTM& request, std::uint32_t elapsedMs);
 
     // Owner thread.
     void WakeWorker();  // the worker has a write request
@@ -39,7 +41,7 @@ public:
     void DetachOwner();
 
 private:
-    void Deliver(std::uint64_t ticket, const BSTM& frame, std::uint32_t elapsedMs);
+    void Deliver(std::uint64_t ticket, const BSTM& frame, const BSTM& request, std::uint32_t elapsedMs);
     void RunOnOwner(const std::function<void(LinkListener&)>& call);
     bool Live() const;  // call with mutex held
 
@@ -51,6 +53,7 @@ private:
     bool stopping = false;         // guarded by mutex
     std::uint64_t issued = 0;      // guarded by mutex; hand-overs posted
     std::uint64_t handled = 0;     // guarded by mutex; hand-overs whose handler returned
+    ReplyVerdict verdict = ReplyVerdict::Taken;  // guarded by mutex; of the hand-over last handled
 };
 
 }  // namespace kt58

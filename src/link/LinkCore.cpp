@@ -55,10 +55,32 @@ bool LinkCore::OnPollTimer()
     return Submit(std::move(poll), false);
 }
 
+void LinkCore::NotifyWhenWritten()
+{
+    {
+        std::scoped_lock lock(mutex);
+        notifyWritten = state == State::Open && (writePending || writing || !queue.Empty());
+        if (notifyWritten) return;
+    }
+    port.ReportWritten();
+}
+
+void LinkCore::ReportIfWritten()
+{
+    {
+        std::scoped_lock lock(mutex);
+        writing = false;
+        if (!notifyWritten || writePending || !queue.Empty()) return;
+        notifyWritten = false;
+    }
+    port.ReportWritten();
+}
+
 void LinkCore::Close()
 {
     std::scoped_lock lock(mutex);
     state = State::Closed;
+    notifyWritten = false;
     queue.Clear();
     watch.Stop();
     writePending = false;
@@ -131,10 +153,12 @@ void LinkCore::ServiceWrite()
         std::scoped_lock lock(mutex);
         if (state != State::Open || !writePending) return;
         writePending = false;
+        writing = true;
         frame = transmit;
         watch.Written(port.Now(), replyTimeout);
     }
     WriteOut(frame);
+    ReportIfWritten();
 }
 
 void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count)
@@ -143,15 +167,25 @@ void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count)
     assembler.Feed(data, count, [&](BSTM&& frame) { frames.push_back(std::move(frame)); });
     for (const BSTM& frame : frames) {
         std::uint32_t elapsed = 0;
+        BSTM request;
         {
             std::scoped_lock lock(mutex);
             if (state != State::Open) return;
-            // A frame that arrives before the one in flight was even written cannot answer it.
-            if (!writePending) watch.Stop();
+            // A frame that arrives before the one in flight was even written cannot answer it,
+            // nor can one that arrives while nothing awaits a reply.
+            if (!writePending && watch.Awaiting()) request = transmit;
             elapsed = ElapsedMs(port.Now());
         }
         if (traceEnabled) port.Trace(FormatTraceLine(profile.readPrefix, frame, false));
-        if (!port.HandOver(frame, elapsed)) return;
+        const std::optional<ReplyVerdict> verdict = port.HandOver(frame, request, elapsed);
+        if (!verdict) return;
+        // Only the owner knows whether the reply answered: an ignored one leaves the frame in
+        // flight waiting, and its time-out resends it.
+        if (*verdict == ReplyVerdict::Ignored) continue;
+        {
+            std::scoped_lock lock(mutex);
+            if (!writePending) watch.Stop();
+        }
         SendNext();
     }
 }
@@ -166,11 +200,13 @@ void LinkCore::SendNext()
         if (!next) return;  // idle now
         transmit = std::move(*next);
         frame = transmit;
+        writing = true;
         sendTime = port.Now();
         watch.Written(sendTime, replyTimeout);
     }
     TraceHandOff(frame);
     WriteOut(frame);
+    ReportIfWritten();
 }
 
 std::optional<LinkCore::Clock::time_point> LinkCore::Deadline() const

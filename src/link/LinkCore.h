@@ -49,6 +49,9 @@ public:
     void SetDeviceId(std::uint8_t id);
     void SetForcedResend(int count);
     void SetTraceEnabled(bool enabled) { traceEnabled = enabled; }
+    // Reports (LinkPort::ReportWritten) once every frame submitted so far has been written, at
+    // once when nothing waits; a link that is not open reports at once too, it writes nothing more.
+    void NotifyWhenWritten();
 
     // Snapshots for the owner and tests.
     bool Busy() const;
@@ -68,6 +71,8 @@ private:
 
     void SendNext();
     void WriteOut(const BSTM& frame);
+    // After a frame taken for writing was written.
+    void ReportIfWritten();
     void TraceHandOff(const BSTM& frame);
     std::uint32_t ElapsedMs(Clock::time_point now) const;
 
@@ -86,6 +91,8 @@ private:
     std::chrono::milliseconds replyTimeout = DefaultReplyTimeout;  // guarded by mutex
     int retryLimit = DefaultRetryLimit;                            // guarded by mutex
     bool pollPaused = true;        // guarded by mutex; a new link starts paused
+    bool writing = false;          // guarded by mutex; a frame taken for writing, not yet written
+    bool notifyWritten = false;    // guarded by mutex; NotifyWhenWritten waits
     std::uint8_t deviceId;         // guarded by mutex
 };
 

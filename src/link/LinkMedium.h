@@ -18,6 +18,9 @@ public:
     virtual void OnFailure(LinkEvent reason) = 0;
     // A read or write failed but the medium stays usable ("WRITE ERROR: ...").
     virtual void OnError(const std::string& text) = 0;
+    // A connection is being set up, and stands, with the peer's address (network only).
+    virtual void OnConnecting() {}
+    virtual void OnConnected(const std::string& /*peerAddress*/) {}
 };
 
 // The serial port, HID device or TCP connection under a link. Created, used and destroyed on

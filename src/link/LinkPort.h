@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kt58 {
@@ -20,12 +21,16 @@ public:
     virtual void WakeWorker() = 0;
     // Worker: put a frame on the medium.
     virtual void Write(const BSTM& frame) = 0;
-    // Worker: hand a whole received frame to the owner and wait until it is handled.
-    // Returns false when the link is closing (the frame may not have been delivered).
-    virtual bool HandOver(const BSTM& frame, std::uint32_t elapsedMs) = 0;
+    // Worker: hand a whole received frame and the frame in flight it may answer (empty: none) to
+    // the owner and wait until it is handled. Returns the owner's verdict, or nothing when the
+    // link is closing (the frame may not have been delivered).
+    virtual std::optional<ReplyVerdict> HandOver(const BSTM& frame, const BSTM& request,
+                                                 std::uint32_t elapsedMs) = 0;
     // Either thread: posted to the owner.
     virtual void Report(LinkEvent reason) = 0;
     virtual void Trace(std::string line) = 0;
+    // Either thread: what LinkCore::NotifyWhenWritten waited for; posted to the owner.
+    virtual void ReportWritten() {}
 };
 
 }  // namespace kt58

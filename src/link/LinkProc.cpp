@@ -20,7 +20,7 @@ LinkProc::LinkProc(LinkKind kind_, const LinkProfile& profile, LinkListener& lis
 
 LinkProc::~LinkProc()
 {
-    Close();
+    LinkProc::Close();  // the worker and medium are this class's, whatever a subclass adds
     shared->bridge->DetachOwner();
 }
 
@@ -101,6 +101,11 @@ void LinkProc::SetPollPause(bool paused)
 void LinkProc::SetDeviceId(std::uint8_t id)
 {
     shared->core.SetDeviceId(id);
+}
+
+void LinkProc::NotifyWhenWritten()
+{
+    shared->core.NotifyWhenWritten();
 }
 
 void LinkProc::SetTraceEnabled(bool enabled)

@@ -30,7 +30,8 @@ enum class LinkKind { Serial, Usb, Network };
 // errors reach the LinkListener on this thread (see LinkListener for which calls wait).
 // The listener must outlive the link. Destroying the link closes it; a link whose worker does
 // not stop within the stop wait is reported (WorkerStuck) and its thread is left to finish on
-// its own, never destroyed while it runs.
+// its own, never destroyed while it runs. The operations are virtual so that a stand-in can run
+// the same request/reply logic on one thread (tests, fuzzing).
 class LinkProc : public QObject {
 public:
     static constexpr std::chrono::milliseconds PollInterval{2000};
@@ -40,27 +41,30 @@ public:
 
     LinkKind Kind() const { return kind; }
     // Open and its worker still running.
-    bool IsOpen() const;
+    virtual bool IsOpen() const;
     // Why the last Open failed.
     const std::string& LastError() const { return lastError; }
 
     // Submits a whole frame. Dropped when the link is not open. Every submission restarts the
     // idle poll's 2000 ms. Without append, the frame may replace the queued frame submitted
     // just before it when both set the same parameter of the same channel and band.
-    void SendFrame(BSTM frame, bool append);
-    void Close();
+    virtual void SendFrame(BSTM frame, bool append);
+    virtual void Close();
 
-    void SetReplyTimeout(std::chrono::milliseconds timeout);
-    void SetRetryLimit(int count);
+    virtual void SetReplyTimeout(std::chrono::milliseconds timeout);
+    virtual void SetRetryLimit(int count);
     // Paused, the idle poll sends nothing. A new link starts paused.
-    void SetPollPause(bool paused);
+    virtual void SetPollPause(bool paused);
     // The address of the idle poll.
-    void SetDeviceId(std::uint8_t id);
-    void SetTraceEnabled(bool enabled);
+    virtual void SetDeviceId(std::uint8_t id);
+    virtual void SetTraceEnabled(bool enabled);
+    // The listener hears OnLinkWritten once every frame submitted so far has been written (at
+    // once when none waits or the link is no longer open).
+    virtual void NotifyWhenWritten();
     // How long Close waits for the worker before reporting it stuck.
     void SetStopWait(std::chrono::milliseconds wait) { stopWait = wait; }
 
-    const LinkCore& Core() const;
+    virtual const LinkCore& Core() const;
 
 protected:
     LinkProc(LinkKind kind, const LinkProfile& profile, LinkListener& listener,

@@ -41,6 +41,16 @@ void LinkWorker::OnError(const std::string& text)
     bridge.PostToOwner([text](LinkListener& listener) { listener.OnLinkError(text); });
 }
 
+void LinkWorker::OnConnecting()
+{
+    bridge.PostToOwner([](LinkListener& listener) { listener.OnLinkConnecting(); });
+}
+
+void LinkWorker::OnConnected(const std::string& peerAddress)
+{
+    bridge.PostToOwner([peerAddress](LinkListener& listener) { listener.OnLinkConnected(peerAddress); });
+}
+
 void LinkWorker::OnDeadline()
 {
     core.OnTimer();

@@ -21,6 +21,8 @@ public:
     void OnBytes(const std::uint8_t* data, std::size_t count) override;
     void OnFailure(LinkEvent reason) override;
     void OnError(const std::string& text) override;
+    void OnConnecting() override;
+    void OnConnected(const std::string& peerAddress) override;
 
 private:
     void Rearm();

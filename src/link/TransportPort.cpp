@@ -22,14 +22,19 @@ void TransportPort::Write(const BSTM& frame)
     if (medium != nullptr) medium->Write(frame);
 }
 
-bool TransportPort::HandOver(const BSTM& frame, std::uint32_t elapsedMs)
+std::optional<ReplyVerdict> TransportPort::HandOver(const BSTM& frame, const BSTM& request, std::uint32_t elapsedMs)
 {
-    return bridge->HandOver(frame, elapsedMs);
+    return bridge->HandOver(frame, request, elapsedMs);
 }
 
 void TransportPort::Report(LinkEvent reason)
 {
     bridge->PostToOwner([reason](LinkListener& listener) { listener.OnLinkEvent(reason); });
+}
+
+void TransportPort::ReportWritten()
+{
+    bridge->PostToOwner([](LinkListener& listener) { listener.OnLinkWritten(); });
 }
 
 void TransportPort::Trace(std::string line)

@@ -18,9 +18,10 @@ public:
     std::chrono::steady_clock::time_point Now() override;
     void WakeWorker() override;
     void Write(const BSTM& frame) override;
-    bool HandOver(const BSTM& frame, std::uint32_t elapsedMs) override;
+    std::optional<ReplyVerdict> HandOver(const BSTM& frame, const BSTM& request, std::uint32_t elapsedMs) override;
     void Report(LinkEvent reason) override;
     void Trace(std::string line) override;
+    void ReportWritten() override;
 
     // Worker thread: the medium frames are written to, while it is open.
     void SetMedium(LinkMedium* medium_) { medium = medium_; }

@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kt58 {
 
 QString SavePathWithExtension(const QString& chosen, const QString& lowerExtension)
@@ -45,18 +50,29 @@ bool WriteFileAtomically(const QString& path, std::span<const std::uint8_t> byte
 bool ReadFilePrefix(const QString& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
                     std::int64_t& fileSize)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    fileSize = file.size();
+    // Opened without blocking and checked on the open descriptor: a FIFO or a device named like
+    // a preset file would otherwise hang the open or the read, and a check by name before the
+    // open could be raced.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    fileSize = info.st_size;
     const std::size_t want = std::min<std::size_t>(maxBytes, std::size_t(std::max<std::int64_t>(fileSize, 0)));
     bytes.resize(want);
     std::size_t got = 0;
     while (got < want) {
-        const qint64 n = file.read(reinterpret_cast<char*>(bytes.data() + got), qint64(want - got));
-        if (n <= 0) return false;
+        const ssize_t n = ::read(fd, bytes.data() + got, want - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
         got += std::size_t(n);
     }
-    return true;
+    ::close(fd);
+    return got == want;
 }
 
 }  // namespace kt58

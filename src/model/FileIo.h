@@ -25,7 +25,8 @@ QString SavePathWithExtension(const QString& chosen, const QString& lowerExtensi
 // the new one reached the disk.
 bool WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes, QString* errorText);
 
-// Reads at most maxBytes of a file; false when it cannot be opened or read.
+// Reads at most maxBytes of a regular file; false when it cannot be opened or read, or is not a
+// regular file (a FIFO, a device or a folder is refused at once, never waited on).
 bool ReadFilePrefix(const QString& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
                     std::int64_t& fileSize);
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +40,9 @@ public:
         std::array<std::uint8_t, N> field;
         field.fill(pad);
         const QByteArray bytes = EncodeCut(text, N);
-        for (qsizetype i = 0; i < bytes.size(); ++i) field[std::size_t(i)] = std::uint8_t(bytes[i]);
+        // EncodeCut keeps to N bytes; the bound is repeated so the copy can never pass the field.
+        const std::size_t count = std::min(std::size_t(bytes.size()), N);
+        for (std::size_t i = 0; i < count; ++i) field[i] = std::uint8_t(bytes[qsizetype(i)]);
         return field;
     }
 

@@ -40,13 +40,21 @@ std::optional<Contents> Decode(std::span<const std::uint8_t> file, FileError* er
 
     Contents contents;
     std::copy_n(file.begin() + 16, InfoSize, contents.unitInfo.begin());
+    constexpr std::uint8_t StoredFlag = 0xFF;
     for (std::size_t k = 0; k < RecordCount; ++k) {
         const std::size_t at = HeaderSize + RecordSize * k;
-        // The minimum size guarantees a start for every record; the last one may be short.
+        // The minimum size guarantees a start and two bytes for every record; the last one may
+        // be short.
         const std::size_t n = std::min(RecordSize, file.size() - at);
-        // A stored record names its own slot; empty slots and damaged records stay zero.
-        if (file[at] != k + 1) continue;
-        std::copy_n(file.begin() + at, n, contents.records[k].begin());
+        const bool numbered = file[at] == k + 1;
+        const bool flagged = file[at + 1] == StoredFlag;
+        // A stored record names its own slot and carries the stored flag; it is sent only whole,
+        // never with zeros for missing bytes. Empty slots and damaged records stay zero.
+        if (numbered && flagged && n >= RecordHeldSize) {
+            std::copy_n(file.begin() + at, n, contents.records[k].begin());
+        } else if (numbered || flagged) {
+            contents.notRestored.push_back(int(k));
+        }
     }
     if (error) *error = FileError::None;
     return contents;

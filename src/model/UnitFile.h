@@ -26,12 +26,19 @@ inline constexpr std::uint8_t EmptyFill = 0x64;
 
 using Record = std::array<std::uint8_t, RecordSize>;
 
+// Bytes of a record the download needs: its number and image bytes 0..1078. The line end
+// after them is not sent, so a file that lacks only that is complete.
+inline constexpr std::size_t RecordHeldSize = RecordSize - 2;
+
 // A unit file as read, ready for download.
 struct Contents {
     std::array<std::uint8_t, InfoSize> unitInfo{};
     // Record k (preset U01 + k). Records the file does not hold in full, or whose first byte is
     // not k + 1, are all zero: the download sends only records whose byte 1 is 0xFF.
     std::array<Record, RecordCount> records{};
+    // The k of records that hold a preset (their number k + 1 or the stored flag 0xFF) but will
+    // not be restored: cut short, a wrong number, or no stored flag. Ascending.
+    std::vector<int> notRestored;
 };
 
 QString SavePath(const QString& chosen);

@@ -5,7 +5,7 @@
 
 namespace kt58 {
 
-// Bitmap button of the original forms (TRzBmpButton), used as page, toggle and radio button.
+// A bitmap button, used as page, toggle and radio button.
 // Buttons with the same non-zero groupIndex under one parent form a group: pressing one down
 // releases the others. A user click (mouse or Space) on a grouped button presses it; on one
 // that is already down it releases it only with allowAllUp; then clicked() is raised. A button

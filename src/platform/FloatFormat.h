@@ -4,7 +4,7 @@
 
 namespace kt58 {
 
-// The class library's float-to-text formats, in its order.
+// Float-to-text formats of the plot axis labels.
 enum class TStringFloatFormat { sffGeneral, sffExponent, sffFixed, sffNumber, sffCurrency };
 
 // Text of value in format with precision significant digits (1..18) and digits, which is the

@@ -7,8 +7,8 @@
 
 namespace kt58 {
 
-// Group box of the original forms (TRzGroupBox): a framed container with an optional caption
-// in its top edge. Its face (background and border) is what the window's look gives it.
+// A group box: a framed container with an optional caption in its top edge. Its face
+// (background and border) is what the window's look gives it.
 class GroupBox : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)

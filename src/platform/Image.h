@@ -5,7 +5,7 @@
 
 namespace kt58 {
 
-// Image of the original forms (TImage): shows a picture stretched over its area.
+// An image control: shows a picture stretched over its area.
 class Image : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)

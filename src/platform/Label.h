@@ -7,8 +7,8 @@
 
 namespace kt58 {
 
-// Label of the original forms (TLabel). Besides its caption it reports the mouse as the
-// original did: the delay lines are dragged and the block diagram is clicked through labels.
+// A text label. Besides its caption it reports mouse presses, moves and releases: the delay
+// lines are dragged and the block diagram is clicked through labels.
 // Coordinates are the label's own.
 class Label : public QLabel {
     Q_OBJECT

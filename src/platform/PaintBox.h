@@ -6,7 +6,7 @@ class QPainter;
 
 namespace kt58 {
 
-// Paint box of the original forms (TPaintBox): an area whose owner draws on it. Qt draws only
+// A paint box: an area whose owner draws on it. Qt draws only
 // inside a paint event, so the owner connects to paint() and draws with the painter given;
 // repaint requests go through update().
 class PaintBox : public QWidget {

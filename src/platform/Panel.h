@@ -6,8 +6,8 @@
 
 namespace kt58 {
 
-// A plain container, as the forms' panels are: its face (background and border) is what the
-// window's look gives it.
+// A panel: a plain container; its face (background and border) is what the window's look
+// gives it.
 class Panel : public QFrame {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 
 namespace kt58 {
 
-// Power button of the original forms (TVrPowerButton): a caption with a lamp. Each user click
+// A power button: a caption with a lamp. Each user click
 // toggles active and then raises clicked(); setting active from code raises no clicked().
 class PowerButton : public QAbstractButton {
     Q_OBJECT

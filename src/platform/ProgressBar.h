@@ -5,8 +5,8 @@
 
 namespace kt58 {
 
-// Progress bar of the original forms: the scan bar (TProgressBar) and the progress window's bar
-// (TAdvProgressBar, whose bar changes colour when it passes level percentages). The range is
+// A progress bar: the scan bar, and the progress window's bar, which changes colour when it
+// passes level percentages. The range is
 // 0..maximum and the position is clamped into it, also when the maximum shrinks. A maximum of 0
 // shows an empty bar, never a busy indicator.
 class ProgressBar : public QWidget {

@@ -4,7 +4,7 @@
 
 namespace kt58 {
 
-// Plain push button of the original forms (TVrDemoButton: EQ reset and EQ bypass). It holds no
+// A plain push button (EQ reset and EQ bypass). It holds no
 // state; clicked() is raised on every click.
 class PushButton : public QPushButton {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 namespace kt58 {
 
-// Radio button of the original forms. Checking it runs its click handler whether the user or
+// A radio button. Checking it runs its click handler whether the user or
 // the program checks it, so selected() is raised each time it becomes checked.
 class RadioButton : public QRadioButton {
     Q_OBJECT

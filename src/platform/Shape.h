@@ -5,7 +5,7 @@
 
 namespace kt58 {
 
-// Shape of the original forms (TShape): a filled rectangle, rounded or not, drawn under the
+// A shape: a filled rectangle, rounded or not, drawn under the
 // block labels of the matrix diagram. It takes no mouse input.
 class Shape : public QWidget {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "platform/TrackBar.h"
 
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace kt58 {
@@ -8,6 +9,12 @@ TrackBar::TrackBar(Qt::Orientation orientation, QWidget* parent) : QSlider(orien
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QSlider::valueChanged, this, &TrackBar::changed);
+}
+
+void TrackBar::mousePressEvent(QMouseEvent* event)
+{
+    emit mousePressed(event->button(), event->modifiers());
+    QSlider::mousePressEvent(event);
 }
 
 void TrackBar::wheelEvent(QWheelEvent* event)

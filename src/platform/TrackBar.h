@@ -4,7 +4,7 @@
 
 namespace kt58 {
 
-// Track bar of the original forms (TAdvTrackBar). Its position always lies in min..max: a
+// A track bar. Its position always lies in min..max: a
 // position set from code is clamped first, and every change of the position, by the user or
 // by code, raises changed() at once; setting the position it already holds raises nothing.
 // Handlers therefore test the main window's updating flag before acting.
@@ -23,10 +23,13 @@ public:
 
 signals:
     void changed(int position);
+    // A mouse button went down on the bar, before the bar acts on it.
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
 protected:
-    // As on the original platform the wheel reaches only the focused bar, so scrolling the
-    // window over a page never moves a live control.
+    void mousePressEvent(QMouseEvent* event) override;
+    // The wheel reaches only the focused bar, so scrolling the window over a page never moves
+    // a live control.
     void wheelEvent(QWheelEvent* event) override;
 };
 

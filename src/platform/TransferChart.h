@@ -10,8 +10,8 @@
 
 namespace kt58 {
 
-// XY chart of the dynamics pages (gate, compressor, limiter transfer curves), in place of the
-// original chart component. Both axes run from -100 to +20 dB (x = input level, y = output
+// XY chart of the dynamics pages (gate, compressor, limiter transfer curves), drawn by the
+// widget itself. Both axes run from -100 to +20 dB (x = input level, y = output
 // level). Chart channel 0 is the transfer curve (points joined in the order added), channel 1
 // the threshold marker. Points outside the axes are kept and clipped when drawn.
 class TransferChart : public QWidget {

@@ -47,9 +47,12 @@ void UpDown::setRange(int minimum, int maximum)
 
 void UpDown::setPosition(int position)
 {
-    if (position == position_) return;
-    emit changing(position);
-    position_ = std::clamp(position, minimum_, maximum_);
+    // Clamped before it is announced: a handler never sees a value the up-down will not take
+    // (a ratio index past the table from a device or file would otherwise index past it).
+    const int clamped = std::clamp(position, minimum_, maximum_);
+    if (clamped == position_) return;
+    emit changing(clamped);
+    position_ = clamped;
 }
 
 void UpDown::setIncrement(int increment) { increment_ = std::max(increment, 1); }

@@ -12,8 +12,8 @@ namespace kt58 {
 // ("upArrow", "downArrow") are made when the control is polished, as it is first shown: a window
 // holds many up-downs that are never seen.
 // changing() comes before every change of the position: from a click, with the unclamped
-// value (past either end when the position is already there), and from setPosition() when
-// the value differs. clicked() follows a click once the position has moved.
+// value (past either end when the position is already there), and from setPosition() with the
+// clamped value when that differs. clicked() follows a click once the position has moved.
 class UpDown : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
@@ -35,7 +35,7 @@ public:
     void setRange(int minimum, int maximum);
     void setMinimum(int minimum) { setRange(minimum, std::max(minimum, maximum_)); }
     void setMaximum(int maximum) { setRange(std::min(minimum_, maximum), maximum); }
-    // Clamped to the range.
+    // Clamped to the range first; announces only a real change.
     void setPosition(int position);
     void setIncrement(int increment);
 

@@ -32,6 +32,14 @@ int ValueEdit::typingLimit() const { return limiter_->limit; }
 
 void ValueEdit::setTypingLimit(int characters) { limiter_->limit = std::max(characters, 0); }
 
+void ValueEdit::setFontColor(const QColor& colour)
+{
+    if (colour == fontColor_) return;
+    fontColor_ = colour;
+    // A palette colour would lose against a style sheet's; the field's own sheet does not.
+    setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+}
+
 void ValueEdit::pressEndKey()
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 
 namespace kt58 {
@@ -12,6 +13,8 @@ class TypingLimitValidator;
 class ValueEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int typingLimit READ typingLimit WRITE setTypingLimit)
+    // A text colour chosen by the program; invalid = the colour the window's style gives.
+    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
 
 public:
     explicit ValueEdit(QWidget* parent = nullptr);
@@ -19,6 +22,10 @@ public:
     // Most characters the user may type; 0 for no limit. setText() is never cut.
     int typingLimit() const;
     void setTypingLimit(int characters);
+
+    QColor fontColor() const { return fontColor_; }
+    // Wins over the window's style sheet; an invalid colour gives the style's colour back.
+    void setFontColor(const QColor& colour);
 
     // Sends an End key press and release, as a user would: the caret goes to the end.
     void pressEndKey();
@@ -38,6 +45,7 @@ protected:
 
 private:
     TypingLimitValidator* limiter_;
+    QColor fontColor_;
 };
 
 }  // namespace kt58

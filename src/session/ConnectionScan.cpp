@@ -46,6 +46,7 @@ void ConnectionScan::StartScan()
     // A verdict left over from an earlier link must not end this scan at its first watchdog.
     connected = 0;
     extraCandidates = 0;
+    openFailures.clear();
     buttonsEnabled = false;
     ScanDevices();
     emit stateChanged();
@@ -113,7 +114,8 @@ QString ConnectionScan::PortName() const
 
 QString ConnectionScan::CandidateText() const
 {
-    const bool trying = status == Status::ScanUsb || status == Status::ScanNet || status == Status::ScanCom;
+    const bool trying = status == Status::ScanUsb || status == Status::ScanNet || status == Status::NetConnecting ||
+                        status == Status::NetConnected || status == Status::ScanCom;
     return trying ? QStringLiteral("%1/%2").arg(candidate).arg(CandidateCount()) : QString();
 }
 
@@ -145,6 +147,27 @@ void ConnectionScan::Hide() { emit hideRequested(); }
 void ConnectionScan::ResetScanBar()
 {
     barPosition = 0;
+    emit stateChanged();
+}
+
+void ConnectionScan::OpenFailed(const QString& reason)
+{
+    openFailures.append(reason);
+    emit stateChanged();
+}
+
+void ConnectionScan::NetworkConnecting()
+{
+    if (status != Status::ScanNet) return;
+    status = Status::NetConnecting;
+    emit stateChanged();
+}
+
+void ConnectionScan::NetworkConnected(const QString& address)
+{
+    if (status != Status::ScanNet && status != Status::NetConnecting) return;
+    status = Status::NetConnected;
+    peerAddress = address;
     emit stateChanged();
 }
 

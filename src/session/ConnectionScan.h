@@ -30,12 +30,14 @@ class ConnectionScan : public QObject, public ScanListener {
 public:
     // What the status line says.
     enum class Status {
-        Initial,     // before the first scan
-        ScanUsb,     // trying the USB device
-        ScanNet,     // trying the network address
-        ScanCom,     // trying the serial port PortName()
-        NoDevice,    // no candidate left, or none at all
-        LinkBroken,  // an open link failed or was closed
+        Initial,        // before the first scan
+        ScanUsb,        // trying the USB device
+        ScanNet,        // trying the network address
+        NetConnecting,  // the network candidate's connection is being set up
+        NetConnected,   // the network candidate's connection stands (PeerAddress())
+        ScanCom,        // trying the serial port PortName()
+        NoDevice,       // no candidate left, or none at all
+        LinkBroken,     // an open link failed or was closed
     };
 
     explicit ConnectionScan(SerialPortSource serialPorts = SystemSerialPorts, ScanTimings timings = ScanTimings(),
@@ -57,6 +59,11 @@ public:
     void Show() override;
     void Hide() override;
     void ResetScanBar() override;
+    // Kept until the next scan starts.
+    void OpenFailed(const QString& reason) override;
+    // Only while the network candidate is being tried.
+    void NetworkConnecting() override;
+    void NetworkConnected(const QString& address) override;
 
     // The view reports whether it is on screen.
     void SetShown(bool on) { shown = on; }
@@ -64,6 +71,8 @@ public:
     Status GetStatus() const { return status; }
     // The serial port being tried; empty unless the status is ScanCom.
     QString PortName() const;
+    // The device's address once the network candidate's connection stands.
+    QString PeerAddress() const { return peerAddress; }
     // Number of the candidate being tried (from 1) and of all candidates.
     int Candidate() const { return candidate; }
     int CandidateCount() const { return int(ports.size()) + extraCandidates; }
@@ -76,6 +85,8 @@ public:
     QStringList SerialPorts() const { return ports; }
     // Whether rescan, setup and offline are offered (not while a scan runs).
     bool ButtonsEnabled() const { return buttonsEnabled; }
+    // Why candidates of this scan could not be opened, one line each.
+    QStringList OpenFailures() const { return openFailures; }
 
     void tmConnectTimer();
     void tmLinkBrokenTimer();
@@ -115,6 +126,8 @@ private:
     QTimer* tmRunComConnect = nullptr;
 
     QStringList ports;
+    QStringList openFailures;
+    QString peerAddress;
     Status status = Status::Initial;
     int connected = 0;
     int candidate = 0;

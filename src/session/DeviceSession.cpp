@@ -1,6 +1,7 @@
 #include "session/DeviceSession.h"
 
 #include "link/LCommProc.h"
+#include "link/LUsbProc.h"
 #include "model/LUnitControl.h"
 #include "session/NamedTimer.h"
 #include "session/ScanListener.h"
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace kt58 {
 
@@ -46,6 +48,14 @@ DeviceSession::DeviceSession(LUnitControl& model_, SessionScreen& screen_, ScanL
     connect(tmInLevelDet, &QTimer::timeout, this, &DeviceSession::OnLevelPollTimer);
     connect(tmCheck, &QTimer::timeout, this, &DeviceSession::OnCheckTimer);
     connect(tmCmd, &QTimer::timeout, this, &DeviceSession::OnCmdTimer);
+    tmGoodbye = MakeNamedTimer(*this, "tmGoodbye", GoodbyeWaitMs, true);
+    connect(tmGoodbye, &QTimer::timeout, this, &DeviceSession::FinishGoodbye);
+    tmHidWatch = MakeNamedTimer(*this, "tmHidWatch", HidWatchMs, false);
+    connect(tmHidWatch, &QTimer::timeout, this, &DeviceSession::PollHidDevices);
+    if (opener->Settings().hidBackend != nullptr) {
+        PollHidDevices();
+        tmHidWatch->start();
+    }
 }
 
 // The router, a member, closes and deletes the open link while this listener still exists.
@@ -88,6 +98,19 @@ LinkState DeviceSession::State() const
     return HasOpenLink() ? state : LinkState::Offline;
 }
 
+bool DeviceSession::OperationRunning() const
+{
+    const bool stepPending = pendingStep != PendingStep::None && pendingStep != PendingStep::PanelLocked;
+    return stepPending || awaited.code >= 0 || bulkKind != 0;
+}
+
+bool DeviceSession::CanStartOperation() const
+{
+    // A second operation would share the one pending step and the progress window with the
+    // first, and one started during the connect read would be lost in it.
+    return HasOpenLink() && IsConnected() && handshakeDone && !restartSent && !OperationRunning();
+}
+
 void DeviceSession::LeaveOnline()
 {
     if (IsOnline()) state = LinkState::Offline;
@@ -122,6 +145,7 @@ void DeviceSession::Connect(LinkKind kind)
     lastOpenError.clear();
     std::unique_ptr<LinkProc> link = opener->Open(kind, *this, Id(), lastOpenError);
     if (!link) {
+        scan.OpenFailed(CandidateName(kind) + QStringLiteral(": ") + QString::fromStdString(lastOpenError));
         // A serial port that cannot be opened leaves the candidate to the scan's watchdog.
         if (kind == LinkKind::Serial) ReportLinkBroken();
         else scan.ConnectResult(0);
@@ -134,20 +158,47 @@ void DeviceSession::Connect(LinkKind kind)
     Request(Code::Connect, true, Code::Connect);
 }
 
+QString DeviceSession::CandidateName(LinkKind kind) const
+{
+    switch (kind) {
+    case LinkKind::Serial: return ComPortName();
+    case LinkKind::Usb: return QStringLiteral("USB");
+    case LinkKind::Network: return QStringLiteral("NET");
+    }
+    return {};
+}
+
 void DeviceSession::CloseLink()
 {
+    const bool operationEnds = OperationRunning() || restartSent;
     router.Close();
+    ++linkGeneration;
     // Whatever the closed link was doing ends with it: a stale step or bulk kind would let an
-    // acknowledge on the next link continue an operation of this one.
+    // acknowledge on the next link continue an operation of this one, and a stale state would
+    // let operations start with no link.
+    state = LinkState::Offline;
     pendingStep = PendingStep::None;
     bulkKind = 0;
     awaited = {};
     restoreTimeoutOnReply = false;
-    tmProcessShow->stop();
-    tmLockPassWord->stop();
-    tmCheck->stop();
-    tmCmd->stop();
-    tmComScan->stop();
+    handshakeDone = false;
+    restartSent = false;
+    unlockRunning = false;
+    for (QTimer* timer : {tmProcessShow, tmLockPassWord, tmCheck, tmCmd, tmComScan, tmDisconnect,
+                          tmLinkBroken, tmInLevelDet})
+        timer->stop();
+    ClosePasswordPrompt();
+    if (operationEnds) {
+        EndProgress();
+        screen.SetMainFormEnabled(true);
+    }
+}
+
+void DeviceSession::ClosePasswordPrompt()
+{
+    if (!passwordPromptOpen) return;
+    passwordPromptOpen = false;
+    screen.ClosePanelPassword();
 }
 
 void DeviceSession::Disconnect()
@@ -157,7 +208,7 @@ void DeviceSession::Disconnect()
     if (!scan.IsConnected()) return;
     // A candidate still connecting keeps its state; online and connected end here.
     LeaveOnline();
-    opener->FindHidDevice();
+    PollHidDevices();
     screen.ShowOffline();
     screen.SetMainFormEnabled(true);
     StopLevelPoll();
@@ -166,7 +217,7 @@ void DeviceSession::Disconnect()
 
 void DeviceSession::PrepareNetworkLink()
 {
-    opener->FindHidDevice();
+    PollHidDevices();
     // The network link connects when it is opened; automatic address setting offers no
     // network candidate.
     if (autoIp) opener->Settings().deviceAddress.clear();
@@ -177,9 +228,51 @@ void DeviceSession::StartDelayedDisconnect()
     tmDisconnect->start();
 }
 
+void DeviceSession::SayGoodbye(std::function<void()> then)
+{
+    SendCommand(CM_MCS_CMD(Id(), Code::Disconnect), true);
+    LinkProc* link = router.Link();
+    if (link == nullptr) {
+        then();
+        return;
+    }
+    StopLevelPoll();
+    SetPollPause(true);
+    afterGoodbye = std::move(then);
+    tmGoodbye->start();
+    link->NotifyWhenWritten();
+}
+
+void DeviceSession::OnLinkWritten()
+{
+    FinishGoodbye();
+}
+
+void DeviceSession::FinishGoodbye()
+{
+    tmGoodbye->stop();
+    if (std::function<void()> then = std::exchange(afterGoodbye, nullptr)) then();
+}
+
 void DeviceSession::OnUsbDeviceUnplugged()
 {
     if (router.Link() != nullptr && router.Link()->Kind() == LinkKind::Usb) tmLinkBroken->start();
+}
+
+void DeviceSession::PollHidDevices()
+{
+    HidBackend* backend = opener->Settings().hidBackend;
+    if (backend == nullptr) return;
+    const HidWatch::Changes changes = hidWatch.Look(*backend);
+    // Only the device under the open link breaks it: another KT-58 may come and go meanwhile.
+    const auto* usb = dynamic_cast<const LUsbProc*>(router.Link());
+    if (usb != nullptr && std::find(changes.gone.begin(), changes.gone.end(), usb->DevicePath()) != changes.gone.end())
+        OnUsbDeviceUnplugged();
+    std::string& candidate = opener->Settings().hidDevicePath;
+    const bool had = !candidate.empty();
+    candidate = HidWatch::Choose(candidate, changes);
+    if (!changes.arrived.empty() || (!had && !candidate.empty())) screen.ShowHidStatus(true);
+    else if (had && candidate.empty()) screen.ShowHidStatus(false);
 }
 
 void DeviceSession::ReportLinkBroken()
@@ -208,15 +301,19 @@ void DeviceSession::EndLinkWithMessage(const QString& key)
     screen.SetMainFormEnabled(true);
     LeaveOnline();
     // The message is modal: shown once the hand-over has returned; the link closes 300 ms after
-    // it was dismissed.
-    QTimer::singleShot(0, this, [this, key] {
+    // it was dismissed, unless it was closed meanwhile (the next one is left alone).
+    const std::uint64_t generation = linkGeneration;
+    QTimer::singleShot(0, this, [this, key, generation] {
         screen.ShowInformation(key);
-        tmDisconnect->start();
+        if (generation == linkGeneration) tmDisconnect->start();
     });
 }
 
 void DeviceSession::OnLinkEvent(LinkEvent reason)
 {
+    // After a unit download the device restarts and drops the link: tmDisconnect ends it
+    // quietly, without the link-broken dialog.
+    if (restartSent) return;
     if (reason == LinkEvent::NoReply && IsConnecting() && HasOpenLink()) {
         CloseLink();
         scan.ConnectResult(0);
@@ -229,9 +326,9 @@ void DeviceSession::OnLinkEvent(LinkEvent reason)
     }
 }
 
-void DeviceSession::OnLinkReply(const BSTM& frame, std::uint32_t /*elapsedMs*/)
+ReplyVerdict DeviceSession::OnLinkReply(const BSTM& frame, const BSTM& request, std::uint32_t /*elapsedMs*/)
 {
-    OnReplyReceived(frame);
+    return OnReplyReceived(frame, request) ? ReplyVerdict::Taken : ReplyVerdict::Ignored;
 }
 
 void DeviceSession::OnLinkTrace(const std::string& line)
@@ -242,6 +339,16 @@ void DeviceSession::OnLinkTrace(const std::string& line)
 void DeviceSession::OnLinkError(const std::string& text)
 {
     screen.ShowLinkError(text);
+}
+
+void DeviceSession::OnLinkConnecting()
+{
+    scan.NetworkConnecting();
+}
+
+void DeviceSession::OnLinkConnected(const std::string& peerAddress)
+{
+    scan.NetworkConnected(QString::fromStdString(peerAddress));
 }
 
 // ---- timers ----
@@ -275,7 +382,10 @@ void DeviceSession::OnComScanTimer()
 void DeviceSession::OnLockPassWordTimer()
 {
     tmLockPassWord->stop();
-    if (pendingStep == PendingStep::PanelLocked) screen.PromptPanelPassword();
+    if (pendingStep != PendingStep::PanelLocked) return;
+    // Modal: closed by the session (verdict, cancel, time-out or the link closing).
+    passwordPromptOpen = true;
+    screen.PromptPanelPassword();
 }
 
 void DeviceSession::OnProcessShowTimer()
@@ -287,9 +397,11 @@ void DeviceSession::OnProcessShowTimer()
 void DeviceSession::OnUploadTimer()
 {
     tmUpload->stop();
+    const std::uint64_t generation = linkGeneration;
     screen.PromptSaveUnitFile();
-    // Polling resumes once the file dialog has closed; its first request goes out 300 ms later.
-    StartLevelPoll();
+    // Polling resumes once the file dialog has closed, on the same link only; its first request
+    // goes out 300 ms later.
+    if (generation == linkGeneration) StartLevelPoll();
 }
 
 void DeviceSession::StartLevelPoll()

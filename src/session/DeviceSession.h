@@ -5,6 +5,7 @@
 #include "link/LinkRouter.h"
 #include "model/PresetFile.h"
 #include "model/UnitFile.h"
+#include "session/HidWatch.h"
 #include "session/LinkOpener.h"
 #include "session/LinkState.h"
 #include "session/PendingStep.h"
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -42,6 +44,9 @@ public:
     static constexpr int PresetFileBulk = 12;  // bulkKind while a preset file is being sent
     static constexpr int PresetCount = 20;
     static constexpr int ChunkCount = 22;
+    static constexpr int HidWatchMs = 1000;
+    // A goodbye queued behind a frame in flight leaves after that frame's reply.
+    static constexpr int GoodbyeWaitMs = 1500;
     static inline const QString PasswordErrorText = QStringLiteral("Password Error!!");
     static inline const QString CheckTimeOutText = QStringLiteral("Check Time Out!");
 
@@ -68,6 +73,13 @@ public:
     // ---- link state ----
     // Offline whenever no link is open.
     LinkState State() const;
+    // A user operation (store, recall, factory reset, upload, download, a preset file sent, a
+    // channel copy's re-read) may start: connected, the connect read ended, nothing else running
+    // and the device not restarting. Operations refuse to start otherwise.
+    bool CanStartOperation() const;
+    // A device operation awaits a reply or an acknowledge (the connect read among them). The
+    // progress window is only ever shown while one runs.
+    bool OperationRunning() const;
     bool IsOnline() const { return state == LinkState::Online || state == LinkState::Connected; }
     bool IsConnecting() const { return state == LinkState::Connecting; }
     bool IsConnected() const { return state == LinkState::Connected; }
@@ -92,8 +104,16 @@ public:
     void PrepareNetworkLink() override;
     // tmDisconnect: the link button, the lock setup and the exit send 0x11 themselves first.
     void StartDelayedDisconnect();
+    // The exit's goodbye: sends the disconnect request and nothing after it, and runs `then` once
+    // it has been written to the device, or GoodbyeWaitMs later when it cannot be, or at once
+    // without a link.
+    void SayGoodbye(std::function<void()> then);
     // The USB device went away while the USB link is open: tmLinkBroken.
     void OnUsbDeviceUnplugged();
+    // Enumerates the HID devices again (tmHidWatch, every HidWatchMs): the status label follows
+    // them, a device plugged in becomes the USB candidate, and the open USB link's device going
+    // away breaks the link.
+    void PollHidDevices();
 
     // The language key of what is wrong with an identification text, or an empty key.
     static QString IdentificationError(std::span<const std::uint8_t> payload);
@@ -113,15 +133,17 @@ public:
     // ---- a preset file sent to the device (File/Open, after the file was read) ----
     // The model takes the body whether or not a link is open; online, every parameter goes out
     // and the progress window follows the acknowledges. The caller refreshes the controls.
-    void SendPresetFile(const PresetFile::Body& body);
+    // False, and the model is unchanged, while online but no operation may start.
+    bool SendPresetFile(const PresetFile::Body& body);
 
     // ---- the panel password (the password dialog's side) ----
     void SubmitPanelPassword(const PasswordBytes& password);
     void CancelPanelPassword();
 
     // ---- re-reading the device ----
-    // The next acknowledge re-reads the whole device (channel copy, link change).
-    void ExpectResync();
+    // The next acknowledge re-reads the whole device (channel copy, link change). False, and
+    // nothing changes, when no operation may start now.
+    bool ExpectResync();
     // The level poll stops until the next read of the device ends.
     void StopLevelPolling() { StopLevelPoll(); }
 
@@ -139,13 +161,20 @@ private:
     enum class Take { Yes, Ignore, Malformed };
 
     // LinkListener: only the open link calls these.
-    void OnLinkReply(const BSTM& frame, std::uint32_t elapsedMs) override;
+    ReplyVerdict OnLinkReply(const BSTM& frame, const BSTM& request, std::uint32_t elapsedMs) override;
     void OnLinkEvent(LinkEvent reason) override;
     void OnLinkTrace(const std::string& line) override;
     void OnLinkError(const std::string& text) override;
+    void OnLinkWritten() override;
+    void OnLinkConnecting() override;
+    void OnLinkConnected(const std::string& peerAddress) override;
 
     const QString& ComPortName() const { return opener->Settings().serialPortName; }
     void Connect(LinkKind kind);
+    // How the window names a link of that kind: "USB", "NET" or the serial port.
+    QString CandidateName(LinkKind kind) const;
+    // The open link and everything started for it end: a deferred step of it never acts on a
+    // later link, and an operation it ran closes its progress window.
     void CloseLink();
     void ReportLinkBroken();
     void ShowConnectionDialogLater();
@@ -153,6 +182,8 @@ private:
     // online := false: the link is no longer up, whatever was reached.
     void LeaveOnline();
     std::uint8_t Id() const { return static_cast<std::uint8_t>(router.GetDeviceId()); }
+
+    void ClosePasswordPrompt();
 
     void Request(std::uint8_t code, bool append, int awaitedCode);
     void RequestIndexed(std::uint8_t code, std::uint8_t index, int awaitedCode);
@@ -162,21 +193,23 @@ private:
     // or late reply, malformed when it is too short or its index cannot exist.
     Take TakeIndexed(int code, const BSTM& payload, std::size_t minimumSize, int indexCount);
 
-    // The reply dispatcher and its handlers, each with a copy of the reply's payload.
-    void OnReplyReceived(const BSTM& frame);
-    void OnAcknowledge();
-    void OnConnectReply(const BSTM& payload);
-    void OnIdentifyReply(const BSTM& payload);
-    void OnLockStatusReply(const BSTM& payload);
-    void OnPresetTableReply(const BSTM& payload);
-    void OnCurrentPresetReply(std::uint8_t preset);
-    void OnPresetNameReply(const BSTM& payload);
-    void OnStateChunkReply(const BSTM& payload);
-    void OnLevels(const BSTM& payload);
-    void OnUnitInfoReply(const BSTM& payload);
-    void OnStoredPresetChunkReply(const BSTM& payload);
-    void OnDownloadBlockReply(const BSTM& payload);
-    void OnPasswordVerdict(const BSTM& payload);
+    // The reply dispatcher and its handlers, each with a copy of the reply's payload. Each says
+    // whether it took the reply; one it ignores (foreign, out of turn, a stray or a duplicate)
+    // leaves the request in flight waiting for its real answer.
+    bool OnReplyReceived(const BSTM& frame, const BSTM& request);
+    bool OnAcknowledge();
+    bool OnConnectReply(const BSTM& payload);
+    bool OnIdentifyReply(const BSTM& payload);
+    bool OnLockStatusReply(const BSTM& payload);
+    bool OnPresetTableReply(const BSTM& payload);
+    bool OnCurrentPresetReply(const BSTM& payload);
+    bool OnPresetNameReply(const BSTM& payload);
+    bool OnStateChunkReply(const BSTM& payload);
+    bool OnLevels(const BSTM& payload);
+    bool OnUnitInfoReply(const BSTM& payload);
+    bool OnStoredPresetChunkReply(const BSTM& payload);
+    bool OnDownloadBlockReply(const BSTM& payload);
+    bool OnPasswordVerdict(const BSTM& payload);
     void SetCheckResult(std::uint8_t verdict);
     void FinishRead();
 
@@ -203,6 +236,7 @@ private:
     void OnLevelPollTimer();
     void OnCheckTimer();
     void OnCmdTimer();
+    void FinishGoodbye();
 
     LUnitControl& model;
     SessionScreen& screen;
@@ -210,9 +244,9 @@ private:
     std::unique_ptr<LinkOpener> opener;
     LinkRouter router;
     std::string lastOpenError;
+    HidWatch hidWatch;
 
-    // Kept as it was reached: a candidate given up or a link lost while only online leaves its
-    // state behind, and State() reads Offline once no link is open.
+    // Offline again whenever the link closes, whatever was reached.
     LinkState state = LinkState::Offline;
     bool autoIp = false;
 
@@ -233,6 +267,16 @@ private:
 
     std::uint8_t passwordVerdict = 0xFF;  // 0xFF waiting, 0 refused, 1 accepted
     int passwordTicks = 0;
+    // From a locked panel's lock status until the password dialog decided: the handshake waits
+    // and an acknowledge in between (an edit's) does not end the wait.
+    bool unlockRunning = false;
+    bool passwordPromptOpen = false;
+    // The first read after connecting has ended; operations may start from then on.
+    bool handshakeDone = false;
+    // The device was told to restart after a unit download: its hang-up is the expected end.
+    bool restartSent = false;
+    // Counts closed links: a deferred step of a closed link sees another value and does nothing.
+    std::uint64_t linkGeneration = 0;
 
     // Children of the session: one-shot timers unless noted.
     QTimer* tmDisconnect = nullptr;
@@ -244,6 +288,9 @@ private:
     QTimer* tmInLevelDet = nullptr;  // repeating
     QTimer* tmCheck = nullptr;
     QTimer* tmCmd = nullptr;
+    QTimer* tmHidWatch = nullptr;  // repeating, while a HID backend is set
+    QTimer* tmGoodbye = nullptr;
+    std::function<void()> afterGoodbye;
 };
 
 }  // namespace kt58

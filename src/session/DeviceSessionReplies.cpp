@@ -2,6 +2,7 @@
 #include "session/DeviceSession.h"
 
 #include "link/LinkProc.h"
+#include "link/ReplyMatch.h"
 #include "model/LUnitControl.h"
 #include "session/ScanListener.h"
 #include "session/SessionScreen.h"
@@ -70,7 +71,7 @@ DeviceSession::Take DeviceSession::TakeIndexed(int code, const BSTM& payload, st
 
 // ---- the dispatcher ----
 
-void DeviceSession::OnReplyReceived(const BSTM& frame)
+bool DeviceSession::OnReplyReceived(const BSTM& frame, const BSTM& request)
 {
     const LCmd reply(frame, 1);
     if (restoreTimeoutOnReply) {
@@ -80,39 +81,34 @@ void DeviceSession::OnReplyReceived(const BSTM& frame)
     if (reply.GetAddress() != GetDeviceId()) {
         // Another device answered: during a scan that candidate is given up.
         tmComScan->start();
-        return;
+        return false;
     }
+    // A reply that cannot answer the request in flight (a late duplicate, a damaged frame, or
+    // nothing was asked) is not handled: the request waits for its own answer.
+    if (!CanAnswer(request, reply.GetCode())) return false;
     const BSTM payload = reply.GetPayload();
     switch (reply.GetCode()) {
-    case Code::Acknowledge: OnAcknowledge(); break;
-    case Code::Connect: OnConnectReply(payload); break;
+    case Code::Acknowledge: return OnAcknowledge();
+    case Code::Connect: return OnConnectReply(payload);
     case Code::Identify:
-        if (!Awaiting(Code::Identify)) break;
+        if (!Awaiting(Code::Identify)) return false;
         scan.ConnectResult(1);
-        OnIdentifyReply(payload);
-        break;
-    case Code::CurrentPreset:
-        if (!Awaiting(Code::CurrentPreset)) break;
-        if (payload.empty()) {
-            EndLinkWithMessage(ErrorCommandKey);
-            break;
-        }
-        OnCurrentPresetReply(payload[0]);
-        break;
-    case Code::ReadEeprom: OnUnitInfoReply(payload); break;
-    case Code::PresetTable: OnPresetTableReply(payload); break;
-    case Code::StateChunk: OnStateChunkReply(payload); break;
-    case Code::Download: OnDownloadBlockReply(payload); break;
-    case Code::ReadStored: OnStoredPresetChunkReply(payload); break;
-    case Code::ReadName: OnPresetNameReply(payload); break;
-    case Code::LockStatus: OnLockStatusReply(payload); break;
-    case Code::PassSubmit: OnPasswordVerdict(payload); break;
-    case Code::Levels: OnLevels(payload); break;
-    default: break;  // 0x02 (not understood) among them
+        return OnIdentifyReply(payload);
+    case Code::CurrentPreset: return OnCurrentPresetReply(payload);
+    case Code::ReadEeprom: return OnUnitInfoReply(payload);
+    case Code::PresetTable: return OnPresetTableReply(payload);
+    case Code::StateChunk: return OnStateChunkReply(payload);
+    case Code::Download: return OnDownloadBlockReply(payload);
+    case Code::ReadStored: return OnStoredPresetChunkReply(payload);
+    case Code::ReadName: return OnPresetNameReply(payload);
+    case Code::LockStatus: return OnLockStatusReply(payload);
+    case Code::PassSubmit: return OnPasswordVerdict(payload);
+    case Code::Levels: return OnLevels(payload);
+    default: return true;  // 0x02 (not understood) and answers the editor does not look at
     }
 }
 
-void DeviceSession::OnAcknowledge()
+bool DeviceSession::OnAcknowledge()
 {
     switch (pendingStep) {
     case PendingStep::RecallSent:
@@ -156,85 +152,92 @@ void DeviceSession::OnAcknowledge()
         DownloadNextPreset();
         pendingStep = PendingStep::None;
         break;
-    case PendingStep::None:
     case PendingStep::PanelLocked:
+        // An edit's acknowledge while the handshake waits for the panel password must not
+        // cancel the prompt: the step ends once the password dialog has decided.
+        if (unlockRunning) break;
+        [[fallthrough]];
+    case PendingStep::None:
     default:
         if (bulkKind == PresetFileBulk) StepProgress();
         pendingStep = PendingStep::None;
         break;
     }
+    return true;
 }
 
-void DeviceSession::OnLevels(const BSTM& payload)
+bool DeviceSession::OnLevels(const BSTM& payload)
 {
     screen.OnLevelReply(payload);
     // A preset file's download ends with the reply to the level request queued behind its
     // parameters.
-    if (bulkKind != PresetFileBulk || progressPosition <= PresetFileEndPosition) return;
+    if (bulkKind != PresetFileBulk || progressPosition <= PresetFileEndPosition) return true;
     bulkKind = 0;
     SetReplyTimeout(PresetFileEndTimeout);
     SendCommand(CM_MCS_CMD(Id(), Code::EndOfBulk), false);
     restoreTimeoutOnReply = true;
     EndProgress();
     StartLevelPoll();
+    return true;
 }
 
 // ---- the connect handshake ----
 
-void DeviceSession::OnConnectReply(const BSTM& /*payload*/)
+bool DeviceSession::OnConnectReply(const BSTM& /*payload*/)
 {
-    if (!Awaiting(Code::Connect)) return;
+    if (!Awaiting(Code::Connect)) return false;
     awaited = {};
     state = LinkState::Online;
     Request(Code::Identify, true, Code::Identify);
     SetPollPause(false);
     SetRetryLimit(1);
     SetReplyTimeout(5000);
+    return true;
 }
 
-void DeviceSession::OnIdentifyReply(const BSTM& payload)
+bool DeviceSession::OnIdentifyReply(const BSTM& payload)
 {
-    if (!Awaiting(Code::Identify)) return;
+    if (!Awaiting(Code::Identify)) return false;
     awaited = {};
     const QString error = IdentificationError(payload);
     if (!error.isEmpty()) {
         EndLinkWithMessage(error);
-        return;
+        return true;
     }
     const LinkProc* link = router.Link();
     const LinkKind kind = link != nullptr ? link->Kind() : LinkKind::Network;
-    QString interfaceName = QStringLiteral("NET");
-    if (kind == LinkKind::Serial) interfaceName = ComPortName();
-    if (kind == LinkKind::Usb) interfaceName = QStringLiteral("USB");
-    screen.ShowConnected(interfaceName);
+    screen.ShowConnected(CandidateName(kind));
     state = LinkState::Connected;
     SetReplyTimeout(kind == LinkKind::Usb ? ReadTimeoutUsb : ReadTimeoutOther);
     Request(Code::LockStatus, true, Code::LockStatus);
+    return true;
 }
 
-void DeviceSession::OnLockStatusReply(const BSTM& payload)
+bool DeviceSession::OnLockStatusReply(const BSTM& payload)
 {
-    if (!Awaiting(Code::LockStatus)) return;
+    if (!Awaiting(Code::LockStatus)) return false;
     if (payload.size() < LockStatusSize) {
         EndLinkWithMessage(ErrorCommandKey);
-        return;
+        return true;
     }
     awaited = {};
     if (payload[5] != 0) {
         // The chain waits for the panel password; its dialog continues it or ends the link.
         pendingStep = PendingStep::PanelLocked;
+        unlockRunning = true;
         tmLockPassWord->start();
-        return;
+        return true;
     }
     Request(Code::PresetTable, false, Code::PresetTable);
+    return true;
 }
 
-void DeviceSession::OnPresetTableReply(const BSTM& payload)
+bool DeviceSession::OnPresetTableReply(const BSTM& payload)
 {
-    if (!Awaiting(Code::PresetTable)) return;
+    if (!Awaiting(Code::PresetTable)) return false;
     if (payload.size() < std::size_t(PresetCount)) {
         EndLinkWithMessage(ErrorCommandKey);
-        return;
+        return true;
     }
     awaited = {};
     Request(Code::CurrentPreset, true, Code::CurrentPreset);
@@ -242,34 +245,41 @@ void DeviceSession::OnPresetTableReply(const BSTM& payload)
     model.ResetPresetNames();
     BeginProgress(QStringLiteral("SID_UPLOAD_PARAMETER"), ChunkCount);
     tmProcessShow->start();
+    return true;
 }
 
-void DeviceSession::OnCurrentPresetReply(std::uint8_t preset)
+bool DeviceSession::OnCurrentPresetReply(const BSTM& payload)
 {
-    if (!Awaiting(Code::CurrentPreset)) return;
+    if (!Awaiting(Code::CurrentPreset)) return false;
+    if (payload.empty()) {
+        EndLinkWithMessage(ErrorCommandKey);
+        return true;
+    }
     awaited = {};
-    currentPreset = preset;
+    currentPreset = payload[0];
     RequestIndexed(Code::ReadName, 0, Code::ReadName);
+    return true;
 }
 
-void DeviceSession::OnPresetNameReply(const BSTM& payload)
+bool DeviceSession::OnPresetNameReply(const BSTM& payload)
 {
     switch (TakeIndexed(Code::ReadName, payload, PresetNameReplySize, PresetCount)) {
-    case Take::Ignore: return;
-    case Take::Malformed: EndLinkWithMessage(ErrorCommandKey); return;
+    case Take::Ignore: return false;
+    case Take::Malformed: EndLinkWithMessage(ErrorCommandKey); return true;
     case Take::Yes: break;
     }
     const int n = payload[0];
     model.SetPresetName(payload);
     if (n + 1 < PresetCount) RequestIndexed(Code::ReadName, std::uint8_t(n + 1), Code::ReadName);
     else RequestIndexed(Code::ReadState, 0, Code::StateChunk);
+    return true;
 }
 
-void DeviceSession::OnStateChunkReply(const BSTM& payload)
+bool DeviceSession::OnStateChunkReply(const BSTM& payload)
 {
     switch (TakeIndexed(Code::StateChunk, payload, ChunkReplySize, ChunkCount)) {
-    case Take::Ignore: return;
-    case Take::Malformed: EndLinkWithMessage(ErrorCommandKey); return;
+    case Take::Ignore: return false;
+    case Take::Malformed: EndLinkWithMessage(ErrorCommandKey); return true;
     case Take::Yes: break;
     }
     const int n = payload[0];
@@ -277,9 +287,10 @@ void DeviceSession::OnStateChunkReply(const BSTM& payload)
     if (n < ChunkCount - 1) {
         RequestIndexed(Code::ReadState, std::uint8_t(n + 1), Code::StateChunk);
         SetProgress(n);
-        return;
+        return true;
     }
     FinishRead();
+    return true;
 }
 
 void DeviceSession::FinishRead()
@@ -287,16 +298,19 @@ void DeviceSession::FinishRead()
     SetProgress(ChunkCount);
     SendCommand(CM_MCS_CMD(Id(), Code::EndOfBulk), false);
     EndProgress();
+    handshakeDone = true;
     screen.HideBandReadout();
     screen.RefreshFromModel();
     StartLevelPoll();
     screen.EnableLinkControls();
 }
 
-void DeviceSession::OnPasswordVerdict(const BSTM& payload)
+bool DeviceSession::OnPasswordVerdict(const BSTM& payload)
 {
-    // Byte 0 is the kind of password; 0 is the front panel's.
-    if (payload.size() >= 2 && payload[0] == 0) SetCheckResult(payload[1]);
+    // Byte 0 is the kind of password; 0 is the front panel's, the only one asked for.
+    if (payload.size() < 2 || payload[0] != 0) return false;
+    SetCheckResult(payload[1]);
+    return true;
 }
 
 }  // namespace kt58

@@ -29,7 +29,7 @@ const QString ConnectFirstKey = QStringLiteral("SID_INFO_CON_FIRST");
 
 void DeviceSession::StorePreset(int index, const NameBytes14& name)
 {
-    if (!IsOnline() || index < 0 || index >= PresetCount) return;
+    if (!CanStartOperation() || index < 0 || index >= PresetCount) return;
     StopLevelPoll();
     screen.ClearLevelMeters();
     currentPreset = index + 1;
@@ -45,7 +45,7 @@ void DeviceSession::StorePreset(int index, const NameBytes14& name)
 
 void DeviceSession::RecallPreset(int n)
 {
-    if (!IsOnline() || n < 0 || n > PresetCount) return;
+    if (!CanStartOperation() || n < 0 || n > PresetCount) return;
     StopLevelPoll();
     screen.ClearLevelMeters();
     SetReplyTimeout(50000);
@@ -58,7 +58,7 @@ void DeviceSession::RecallPreset(int n)
 
 void DeviceSession::FactoryReset()
 {
-    if (!IsOnline()) return;
+    if (!CanStartOperation()) return;
     pendingStep = PendingStep::FactoryResetSent;
     StopLevelPoll();
     screen.ClearLevelMeters();
@@ -66,16 +66,18 @@ void DeviceSession::FactoryReset()
     SendCommand(CM_MCS_CMD(Id(), Code::FactoryReset), true);
 }
 
-void DeviceSession::ExpectResync()
+bool DeviceSession::ExpectResync()
 {
-    if (IsOnline()) pendingStep = PendingStep::ResyncRequested;
+    if (!CanStartOperation()) return false;
+    pendingStep = PendingStep::ResyncRequested;
+    return true;
 }
 
 // ---- whole-unit upload ----
 
 void DeviceSession::UploadUnit()
 {
-    if (!IsOnline()) {
+    if (!CanStartOperation()) {
         screen.ShowInformation(ConnectFirstKey);
         return;
     }
@@ -98,15 +100,16 @@ void DeviceSession::UploadUnit()
     screen.ShowProgressModal();
 }
 
-void DeviceSession::OnUnitInfoReply(const BSTM& payload)
+bool DeviceSession::OnUnitInfoReply(const BSTM& payload)
 {
-    if (!Awaiting(Code::ReadEeprom)) return;
+    if (!Awaiting(Code::ReadEeprom)) return false;
     if (!model.SetUnitInfo(payload)) {
         EndLinkWithMessage(ErrorCommandKey);
-        return;
+        return true;
     }
     awaited = {};
     RequestStoredPreset(uploadCursor);
+    return true;
 }
 
 void DeviceSession::RequestStoredPreset(int n)
@@ -115,18 +118,18 @@ void DeviceSession::RequestStoredPreset(int n)
     SendCommand(CM_MCS_CMD(Id(), Code::SelectStored, static_cast<std::uint8_t>(n)), true);
 }
 
-void DeviceSession::OnStoredPresetChunkReply(const BSTM& payload)
+bool DeviceSession::OnStoredPresetChunkReply(const BSTM& payload)
 {
     switch (TakeIndexed(Code::ReadStored, payload, 1 + LUnitControl::ChunkSize, ChunkCount)) {
-    case Take::Ignore: return;
-    case Take::Malformed: EndLinkWithMessage(ErrorCommandKey); return;
+    case Take::Ignore: return false;
+    case Take::Malformed: EndLinkWithMessage(ErrorCommandKey); return true;
     case Take::Yes: break;
     }
     const int n = payload[0];
     model.OnPresetChunk(uploadCursor, payload);
     if (n < ChunkCount - 1) {
         RequestIndexed(Code::ReadStored, std::uint8_t(n + 1), Code::ReadStored);
-        return;
+        return true;
     }
     do {
         ++uploadCursor;
@@ -135,19 +138,26 @@ void DeviceSession::OnStoredPresetChunkReply(const BSTM& payload)
         SendCommand(CM_MCS_CMD(Id(), Code::EndOfBulk), false);
         EndProgress();
         tmUpload->start();
-        return;
+        return true;
     }
     StepProgress();
     RequestStoredPreset(uploadCursor);
+    return true;
 }
 
 // ---- whole-unit download ----
 
 void DeviceSession::DownloadUnitFile(const UnitFile::Contents& contents)
 {
-    if (!IsOnline()) {
+    if (!CanStartOperation()) {
         screen.ShowInformation(ConnectFirstKey);
         return;
+    }
+    // The device is reset first: say which of the file's presets it will not get back.
+    if (!contents.notRestored.empty()) {
+        screen.ShowPresetsNotRestored(contents.notRestored);
+        // The message is modal; the link may have gone meanwhile (the user was told then).
+        if (!CanStartOperation()) return;
     }
     download = UnitDownloadBuffer(contents);
     downloadCursor = 1;
@@ -185,18 +195,18 @@ void DeviceSession::SendDownloadBlock(int slot, int block, std::uint8_t preset)
     Await(Code::Download, block);
 }
 
-void DeviceSession::OnDownloadBlockReply(const BSTM& payload)
+bool DeviceSession::OnDownloadBlockReply(const BSTM& payload)
 {
     switch (TakeIndexed(Code::Download, payload, 1, UnitDownloadBuffer::BlockCount)) {
-    case Take::Ignore: return;
-    case Take::Malformed: EndLinkWithMessage(ErrorCommandKey); return;
+    case Take::Ignore: return false;
+    case Take::Malformed: EndLinkWithMessage(ErrorCommandKey); return true;
     case Take::Yes: break;
     }
     StepProgress();
     const int b = payload[0];
     if (b < UnitDownloadBuffer::BlockCount - 1) {
         SendDownloadBlock(downloadCursor - 1, b + 1, static_cast<std::uint8_t>(downloadCursor - 1));
-        return;
+        return true;
     }
     // A record is 1080 / 50 steps of the bar, whatever its block and start steps added.
     ++recordsDownloaded;
@@ -204,6 +214,7 @@ void DeviceSession::OnDownloadBlockReply(const BSTM& payload)
     ++downloadCursor;
     if (downloadCursor <= DownloadCursorEnd) DownloadNextPreset();
     else FinishDownload();
+    return true;
 }
 
 void DeviceSession::FinishDownload()
@@ -213,26 +224,29 @@ void DeviceSession::FinishDownload()
     screen.SetProgressStatus(QString());
     screen.SetMainFormEnabled(true);
     SendCommand(CM_MCS_MCU_RESET(Id()), true);
-    // The device restarts; the link is closed 300 ms later.
+    // The device restarts and may drop the link at once; the link is closed 300 ms later.
+    restartSent = true;
     tmDisconnect->start();
 }
 
 // ---- a preset file ----
 
-void DeviceSession::SendPresetFile(const PresetFile::Body& body)
+bool DeviceSession::SendPresetFile(const PresetFile::Body& body)
 {
     const bool live = IsOnline();
+    if (live && !CanStartOperation()) return false;
     // Only a download that really starts counts acknowledges on the progress window.
     if (live) {
         bulkKind = PresetFileBulk;
         StopLevelPoll();
     }
     model.LoadAndSendAll(body);
-    if (!live) return;
+    if (!live) return true;
     // Its reply comes after every parameter's acknowledge and ends the download.
     SendCommand(CM_MCS_CMD(Id(), Code::Levels), true);
     BeginProgress(QStringLiteral("SID_DOWNLOAD_PARAMETER"), PresetFileProgressMaximum);
     screen.ShowProgressModal();
+    return true;
 }
 
 // ---- the panel password ----
@@ -251,9 +265,10 @@ void DeviceSession::CancelPanelPassword()
 {
     tmCheck->stop();
     tmCmd->stop();
+    unlockRunning = false;
     SendCommand(CM_MCS_CMD(Id(), Code::Disconnect), true);
     tmDisconnect->start();
-    screen.ClosePanelPassword();
+    ClosePasswordPrompt();
 }
 
 void DeviceSession::SetCheckResult(std::uint8_t verdict)
@@ -290,8 +305,9 @@ void DeviceSession::OnCmdTimer()
 {
     tmCmd->stop();
     // The connect read goes on from the preset table.
+    unlockRunning = false;
     Request(Code::PresetTable, false, Code::PresetTable);
-    screen.ClosePanelPassword();
+    ClosePasswordPrompt();
 }
 
 }  // namespace kt58

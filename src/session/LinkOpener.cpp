@@ -34,16 +34,6 @@ bool LinkOpener::HasDeviceAddress() const
            address.toIPv4Address() != 0;
 }
 
-bool LinkOpener::FindHidDevice()
-{
-    settings.hidDevicePath.clear();
-    if (settings.hidBackend == nullptr) return false;
-    const auto paths = LUsbProc::FindDevices(*settings.hidBackend);
-    if (paths.empty()) return false;
-    settings.hidDevicePath = paths.front();
-    return true;
-}
-
 std::unique_ptr<LinkProc> LinkOpener::Open(LinkKind kind, LinkListener& listener, std::uint8_t deviceId,
                                            std::string& error)
 {

@@ -19,7 +19,7 @@ struct LinkSettings {
     quint16 tcpPort = 9761;
     QString serialPortName;            // "ttyUSB0", "/dev/ttyUSB0" or a pseudo-terminal path
     HidBackend* hidBackend = nullptr;  // none: no USB link can be opened
-    std::string hidDevicePath;         // the attached device, from FindHidDevice
+    std::string hidDevicePath;         // the attached device the USB candidate opens
 };
 
 // Creates and opens the link of one kind for the connect steps. The session owns one; tests
@@ -35,8 +35,6 @@ public:
 
     bool HasDeviceAddress() const;
     bool HasHidDevice() const { return !settings.hidDevicePath.empty(); }
-    // Enumerates the attached devices again; the first one becomes the USB candidate.
-    bool FindHidDevice();
 
     // An opened link, or none when it cannot be opened (error says why).
     virtual std::unique_ptr<LinkProc> Open(LinkKind kind, LinkListener& listener, std::uint8_t deviceId,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kt58 {
 
 // The connection scan as the device session sees it: the verdict on each candidate, a link
@@ -21,6 +23,11 @@ public:
     virtual void Hide() = 0;
     // The scan bar back to 0 (after a link that was online broke).
     virtual void ResetScanBar() = 0;
+    // A candidate's link could not be opened, and why ("USB: No permission to open ...").
+    virtual void OpenFailed(const QString& /*reason*/) {}
+    // The network candidate's connection is being set up, and stands, with the device's address.
+    virtual void NetworkConnecting() {}
+    virtual void NetworkConnected(const QString& /*address*/) {}
 };
 
 }  // namespace kt58

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace kt58 {
 
@@ -33,6 +34,9 @@ public:
 
     // The information window with the text of a key. Modal.
     virtual void ShowInformation(const QString& key) = 0;
+    // The information window naming the presets of a unit file that a download will not restore
+    // (record k is preset U01 + k). Modal.
+    virtual void ShowPresetsNotRestored(const std::vector<int>& records) = 0;
 
     // The panel-password dialog. Modal; the dialog hands the 4 typed characters (upper case) to
     // DeviceSession::SubmitPanelPassword and its Cancel to DeviceSession::CancelPanelPassword.
@@ -72,6 +76,9 @@ public:
     // enabled) and a failed read or write that does not end the link ("READ ERROR: ...").
     virtual void ShowLinkTrace(const std::string& /*line*/) {}
     virtual void ShowLinkError(const std::string& /*text*/) {}
+    // A KT-58 is attached as a USB HID device (a new one was found), or the one the USB
+    // candidate used went away and none is left.
+    virtual void ShowHidStatus(bool /*attached*/) {}
 };
 
 }  // namespace kt58

@@ -13,7 +13,7 @@ namespace kt58::test {
 // The main window as the editors see it, without a window: its own model (whose host it also
 // is, recording what would be sent), curve models without views, the updating flag, English
 // keys as their own text, and a device that is offline unless a test says otherwise (resync
-// requests, level-poll stops and refreshes are counted).
+// requests, level-poll stops and refreshes are counted; the EQ reset question is only noted).
 class FakeEditorHost : public EditorHost, public ModelHost {
 public:
     LUnitControl& Model() override { return model; }
@@ -32,6 +32,7 @@ public:
     void ExpectResync() override { ++resyncsExpected; }
     void StopLevelPolling() override { ++levelPollStops; }
     void RefreshFromModel() override { ++refreshes; }
+    void ShowEqReset(int code) override { eqResets.push_back(code); }
     void MarkCurveChanged(int channel) override { marked.push_back(channel); }
 
     struct Sent {
@@ -48,6 +49,7 @@ public:
     int extraHeight = 0;
     std::vector<Sent> sent;
     std::vector<int> marked;
+    std::vector<int> eqResets;  // the codes the reset question was shown for
     LUnitControl model{*this};
     CurveModels curves;
 };

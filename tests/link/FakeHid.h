@@ -5,6 +5,7 @@
 #include "SimDevice.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -22,12 +23,20 @@ public:
     {
     }
 
-    int Write(std::span<const std::uint8_t> report)
+    int Write(std::span<const std::uint8_t> report, std::string& error)
     {
         std::vector<sim::Bytes> replies;
         {
             std::scoped_lock lock(mutex);
-            if (unplugged) return -1;
+            if (unplugged) {
+                error = "No such device";
+                return -1;
+            }
+            if (failWrites > 0) {
+                --failWrites;
+                error = writeFailure;
+                return -1;
+            }
             written.emplace_back(report.begin(), report.end());
         }
         if (device != nullptr && report.size() > 1) {
@@ -42,14 +51,18 @@ public:
         return int(report.size());
     }
 
-    int Read(std::span<std::uint8_t> buffer, int timeoutMs)
+    int Read(std::span<std::uint8_t> buffer, int timeoutMs, std::string& error)
     {
         std::unique_lock lock(mutex);
         changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                          [&] { return unplugged || failReads > 0 || !input.empty(); });
-        if (unplugged) return -1;
+        if (unplugged) {
+            error = "No such device";
+            return -1;
+        }
         if (failReads > 0) {
             --failReads;
+            error = readFailure;
             return -1;
         }
         if (input.empty()) return 0;
@@ -78,13 +91,20 @@ public:
         }
         changed.notify_all();
     }
-    void FailNextReads(int count)
+    void FailNextReads(int count, std::string reason = "Input/output error")
     {
         {
             std::scoped_lock lock(mutex);
             failReads = count;
+            readFailure = std::move(reason);
         }
         changed.notify_all();
+    }
+    void FailNextWrites(int count, std::string reason)
+    {
+        std::scoped_lock lock(mutex);
+        failWrites = count;
+        writeFailure = std::move(reason);
     }
     bool Unplugged()
     {
@@ -113,6 +133,9 @@ private:
     std::vector<std::vector<std::uint8_t>> written;     // guarded by mutex
     bool unplugged = false;                             // guarded by mutex
     int failReads = 0;                                  // guarded by mutex
+    std::string readFailure;                            // guarded by mutex
+    int failWrites = 0;                                 // guarded by mutex
+    std::string writeFailure;                           // guarded by mutex
     int reportsTaken = 0;                               // guarded by mutex
 };
 
@@ -139,22 +162,40 @@ public:
         }
         d->Unplug();
     }
+    // The device leaves the enumeration but goes on answering, as when its reads report nothing.
+    void HideFromEnumeration(const std::string& path)
+    {
+        std::scoped_lock lock(mutex);
+        auto it = devices.find(path);
+        if (it != devices.end()) it->second.hidden = true;
+    }
+    // Opening the device fails for want of permission on its node.
+    void DenyAccess(const std::string& path)
+    {
+        std::scoped_lock lock(mutex);
+        auto it = devices.find(path);
+        if (it != devices.end()) it->second.accessDenied = true;
+    }
 
     std::vector<HidDeviceInfo> Enumerate(std::uint16_t vendorId, std::uint16_t productId) override
     {
         std::scoped_lock lock(mutex);
         std::vector<HidDeviceInfo> found;
         for (const auto& [path, e] : devices)
-            if (e.vendor == vendorId && e.product == productId) found.push_back({path, e.vendor, e.product});
+            if (!e.hidden && e.vendor == vendorId && e.product == productId) found.push_back({path, e.vendor, e.product});
         return found;
     }
 
-    std::unique_ptr<HidDevice> Open(const std::string& path, std::string& error) override
+    std::unique_ptr<HidDevice> Open(const std::string& path, HidOpenError& error) override
     {
         std::scoped_lock lock(mutex);
         auto it = devices.find(path);
         if (it == devices.end()) {
-            error = "No such device";
+            error = {ENOENT, "No such file or directory"};
+            return nullptr;
+        }
+        if (it->second.accessDenied) {
+            error = {EACCES, "Permission denied"};
             return nullptr;
         }
         return std::make_unique<Handle>(it->second.device);
@@ -164,10 +205,12 @@ private:
     class Handle : public HidDevice {
     public:
         explicit Handle(std::shared_ptr<FakeHidDevice> d_) : d(std::move(d_)) {}
-        int Write(std::span<const std::uint8_t> report) override { return d->Write(report); }
-        int Read(std::span<std::uint8_t> buffer, int timeoutMs) override { return d->Read(buffer, timeoutMs); }
+        int Write(std::span<const std::uint8_t> report, std::string& error) override { return d->Write(report, error); }
+        int Read(std::span<std::uint8_t> buffer, int timeoutMs, std::string& error) override
+        {
+            return d->Read(buffer, timeoutMs, error);
+        }
         std::size_t OutputReportLength() const override { return d->outputLength; }
-        std::string LastError() const override { return d->Unplugged() ? "No such device" : "Input/output error"; }
 
     private:
         std::shared_ptr<FakeHidDevice> d;
@@ -177,6 +220,8 @@ private:
         std::shared_ptr<FakeHidDevice> device;
         std::uint16_t vendor;
         std::uint16_t product;
+        bool hidden = false;
+        bool accessDenied = false;
     };
     std::mutex mutex;
     std::map<std::string, Entry> devices;  // guarded by mutex

@@ -38,12 +38,14 @@ public:
     struct Reply {
         BSTM frame;
         std::uint32_t ms;
+        BSTM request;
     };
 
-    void OnLinkReply(const BSTM& frame, std::uint32_t elapsedMs) override
+    ReplyVerdict OnLinkReply(const BSTM& frame, const BSTM& request, std::uint32_t elapsedMs) override
     {
-        replies.push_back({frame, elapsedMs});
+        replies.push_back({frame, elapsedMs, request});
         if (onReply) onReply(frame);
+        return verdict ? verdict(frame, request) : ReplyVerdict::Taken;
     }
     void OnLinkEvent(LinkEvent reason) override { events.push_back(reason); }
     void OnLinkTrace(const std::string& line) override { traces.push_back(line); }
@@ -54,6 +56,8 @@ public:
     std::vector<std::string> traces;
     std::vector<std::string> errors;
     std::function<void(const BSTM&)> onReply;
+    // What the owner makes of a reply; every reply is taken without one.
+    std::function<ReplyVerdict(const BSTM& frame, const BSTM& request)> verdict;
 };
 
 // Ends the process when a test hangs (a deadlock would otherwise stall the whole run).

@@ -10,7 +10,7 @@
 using namespace kt58;
 using Bytes = std::vector<std::uint8_t>;
 
-TEST(Commands, EachClassSerialisesToItsDocumentedFrame)
+TEST(Commands, EachClassSerialisesToItsWireFrame)
 {
     const std::array<std::uint8_t, 50> block = [] {
         std::array<std::uint8_t, 50> b{};

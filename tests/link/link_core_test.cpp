@@ -40,14 +40,15 @@ public:
         else wakeups++;
     }
     void Write(const BSTM& frame) override { writes.push_back({now, frame}); }
-    bool HandOver(const BSTM& frame, std::uint32_t elapsedMs) override
+    std::optional<ReplyVerdict> HandOver(const BSTM& frame, const BSTM& request, std::uint32_t elapsedMs) override
     {
-        replies.push_back({frame, elapsedMs});
+        replies.push_back({frame, elapsedMs, request});
         if (onReply) onReply(frame);
-        return true;
+        return verdict ? verdict(frame) : ReplyVerdict::Taken;
     }
     void Report(LinkEvent reason) override { events.push_back({now, reason}); }
     void Trace(std::string line) override { traces.push_back(std::move(line)); }
+    void ReportWritten() override { ++writtenReports; }
 
     // Runs every time-out due up to t.
     void AdvanceTo(long t)
@@ -71,18 +72,20 @@ public:
     }
 
     struct Write_ { long at; BSTM frame; };
-    struct Reply_ { BSTM frame; std::uint32_t ms; };
+    struct Reply_ { BSTM frame; std::uint32_t ms; BSTM request; };
     struct Event_ { long at; LinkEvent reason; };
 
     LinkCore core;
     long now = 0;
     bool serviceAtOnce = true;
     int wakeups = 0;
+    int writtenReports = 0;
     std::vector<Write_> writes;
     std::vector<Reply_> replies;
     std::vector<Event_> events;
     std::vector<std::string> traces;
     std::function<void(const BSTM&)> onReply;
+    std::function<ReplyVerdict(const BSTM&)> verdict;  // none: every reply is taken
 };
 
 // One step of a queueing script: a submission, or the device answering the frame in flight.
@@ -277,6 +280,41 @@ TEST(LinkCore, SerialPollSetsTwoSeconds)
     EXPECT_EQ(rig.core.ReplyTimeout(), milliseconds(2000));
 }
 
+// What the exit waits for before it closes the link: every frame submitted so far on the medium.
+TEST(LinkCore, WrittenIsReportedOnceEverythingSubmittedIsOnTheMedium)
+{
+    Rig rig;
+    rig.serviceAtOnce = false;
+    rig.core.NotifyWhenWritten();
+    EXPECT_EQ(rig.writtenReports, 1) << "nothing waits";
+
+    const BSTM goodbye = LCmd(1, 0x11).ToBytes(1);
+    rig.core.Submit(Gain(3, 1), false);  // waits for the worker
+    rig.core.NotifyWhenWritten();
+    EXPECT_EQ(rig.writtenReports, 1);
+    rig.core.ServiceWrite();
+    EXPECT_EQ(rig.writtenReports, 2);
+
+    rig.core.Submit(Mute(3, 1), true);  // behind the gain in flight
+    rig.core.Submit(goodbye, true);
+    rig.core.NotifyWhenWritten();
+    rig.Receive(Ack);
+    EXPECT_EQ(rig.writtenReports, 2) << "the goodbye still waits";
+    rig.Receive(Ack);
+    EXPECT_EQ(rig.writtenReports, 3);
+    EXPECT_EQ(rig.Written().back(), goodbye);
+    rig.Receive(Ack);
+    EXPECT_EQ(rig.writtenReports, 3) << "reported once";
+
+    rig.core.Submit(Gain(3, 2), false);
+    rig.core.NotifyWhenWritten();
+    rig.core.Close();
+    rig.core.ServiceWrite();
+    EXPECT_EQ(rig.writtenReports, 3) << "a closed link writes nothing and reports nothing";
+    rig.core.NotifyWhenWritten();
+    EXPECT_EQ(rig.writtenReports, 4) << "nothing more will be written";
+}
+
 TEST(LinkCore, CloseDiscardsTheQueueAndEverythingAfter)
 {
     Rig rig;
@@ -344,6 +382,59 @@ TEST(LinkCore, AStrayFrameBeforeTheWriteDoesNotLoseTheFrameInFlight)
     rig.Receive(Ack);
     rig.Receive(Ack);
     EXPECT_EQ(rig.Written(), (std::vector<BSTM>{Gain(3, 1), Gain(4, 1)}));
+}
+
+TEST(LinkCore, AnIgnoredReplyLeavesTheFrameWaitingForItsResend)
+{
+    Rig rig;
+    const BSTM stray = test::Reply(2, 0x01);  // e.g. from another device
+    rig.verdict = [&](const BSTM& frame) { return frame == stray ? ReplyVerdict::Ignored : ReplyVerdict::Taken; };
+    rig.core.Submit(Gain(3, 1), false);
+    rig.core.Submit(Link(3, 1), true);
+    rig.AdvanceTo(100);
+    rig.Receive(stray);
+    EXPECT_EQ(rig.Written(), std::vector<BSTM>{Gain(3, 1)}) << "the queued frame waits";
+    ASSERT_TRUE(rig.core.Deadline().has_value()) << "the time-out still runs";
+    EXPECT_EQ(Rig::Ms(*rig.core.Deadline()), 800) << "counted from the write, not from the stray frame";
+
+    rig.AdvanceTo(900);
+    EXPECT_EQ(rig.Written(), (std::vector<BSTM>{Gain(3, 1), Gain(3, 1)})) << "resent once";
+    rig.Receive(Ack);
+    rig.Receive(Ack);
+    rig.AdvanceTo(20000);
+    EXPECT_EQ(rig.Written(), (std::vector<BSTM>{Gain(3, 1), Gain(3, 1), Link(3, 1)}));
+    EXPECT_TRUE(rig.events.empty()) << "one stray frame costs one resend, never the link";
+    EXPECT_FALSE(rig.core.Busy());
+}
+
+TEST(LinkCore, EveryIgnoredReplyStillCountsTowardsGivingUp)
+{
+    Rig rig;
+    rig.verdict = [](const BSTM&) { return ReplyVerdict::Ignored; };
+    rig.core.Submit(Gain(3, 1), false);
+    for (long t = 100; t < 3000; t += 200) {
+        rig.AdvanceTo(t);
+        rig.Receive(Ack);
+    }
+    rig.AdvanceTo(20000);
+    EXPECT_EQ(rig.writes.size(), 3u);
+    ASSERT_EQ(rig.events.size(), 1u);
+    EXPECT_EQ(rig.events[0].at, 2400);
+}
+
+TEST(LinkCore, AReplyComesWithTheFrameItMayAnswer)
+{
+    Rig rig;
+    rig.serviceAtOnce = false;
+    rig.core.Submit(Gain(3, 1), false);
+    rig.Receive(Ack);  // before the write: it cannot answer the frame
+    rig.core.ServiceWrite();
+    rig.Receive(Ack);
+    rig.Receive(Ack);  // the link is idle again: nothing awaits a reply
+    ASSERT_EQ(rig.replies.size(), 3u);
+    EXPECT_TRUE(rig.replies[0].request.empty());
+    EXPECT_EQ(rig.replies[1].request, Gain(3, 1));
+    EXPECT_TRUE(rig.replies[2].request.empty());
 }
 
 TEST(LinkCore, SerialTracesEachFrameOnceUsbTracesEveryWrite)

@@ -1,4 +1,5 @@
 // The USB link against fake HID devices answered by the simulated device.
+#include "link/HidapiBackend.h"
 #include "link/LUsb.h"
 #include "link/LUsbProc.h"
 #include "link/LinkCore.h"
@@ -9,6 +10,15 @@
 #include "link/Commands.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <thread>
 
 using namespace kt58;
 
@@ -109,14 +119,73 @@ TEST_F(UsbLink, AFailedReadOfAnAttachedDeviceIsReportedAndReadingGoesOn)
     EXPECT_EQ(recorder.events.front(), LinkEvent::WaitFailed) << "a device that keeps failing is given up";
 }
 
+TEST_F(UsbLink, AFailedReadAndAFailedWriteEachTellTheirOwnReason)
+{
+    auto hid = backend.Attach("/dev/hidraw4", &device);
+    auto link = Open("/dev/hidraw4");
+    ASSERT_TRUE(link);
+    hid->FailNextReads(1, "Broken pipe");
+    hid->FailNextWrites(1, "Connection timed out");
+    link->SendFrame(LCmd(1, 0x10).ToBytes(1), true);
+    ASSERT_TRUE(test::WaitFor([&] { return recorder.errors.size() == 2; }));
+    std::sort(recorder.errors.begin(), recorder.errors.end());
+    EXPECT_EQ(recorder.errors, (std::vector<std::string>{"READ ERROR: Broken pipe", "WRITE ERROR: Connection timed out"}));
+}
+
+TEST_F(UsbLink, ADeviceThatCannotBeOpenedSaysWhy)
+{
+    backend.Attach("/dev/hidraw8", &device);
+    backend.DenyAccess("/dev/hidraw8");
+    auto denied = std::make_unique<LUsbProc>(recorder, 1, backend, "/dev/hidraw8");
+    EXPECT_FALSE(denied->Open());
+    EXPECT_EQ(denied->LastError(), "No permission to open /dev/hidraw8. Allow access with the udev rule "
+                                   "70-kt58.rules (README, \"USB access\"), then plug the device in again.");
+}
+
 TEST_F(UsbLink, ADeviceThatIsGoneDoesNotOpen)
 {
     auto link = std::make_unique<LUsbProc>(recorder, 1, backend, "/dev/hidraw9");
     EXPECT_FALSE(link->Open());
-    EXPECT_EQ(link->LastError(), "No such device");
+    EXPECT_EQ(link->LastError(), "/dev/hidraw9: No such file or directory");
     backend.Attach("/dev/hidraw5", nullptr, 0x0168, 0x0822);  // another product
     backend.Attach("/dev/hidraw6");
     EXPECT_EQ(LUsbProc::FindDevices(backend), std::vector<std::string>{"/dev/hidraw6"});
 }
 
 }  // namespace
+
+// The backend's device on a named pipe, which stands in for a hidraw node: what is written to it
+// is the next thing read from it.
+TEST(HidrawNode, OneThreadReadsWhileAnotherWrites)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("hidraw-fifo")).toStdString();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    HidOpenError openError;
+    std::unique_ptr<HidDevice> node = HidapiBackend::Instance().Open(path, openError);
+    ASSERT_TRUE(node) << openError.text;
+    EXPECT_EQ(node->OutputReportLength(), 0u) << "a node without a report descriptor";
+
+    std::array<std::uint8_t, 64> buffer{};
+    std::string readError;
+    EXPECT_EQ(node->Read(buffer, 0, readError), 0);
+
+    int got = -1;
+    std::thread reader([&] { got = node->Read(buffer, 5000, readError); });
+    const BSTM report{0x00, 0x10, 0x02, 0x00, 0x01, 0x01, 0x10, 0x10, 0x03, 0x11};
+    std::string writeError;
+    EXPECT_EQ(node->Write(report, writeError), int(report.size()));
+    reader.join();
+    ASSERT_EQ(got, int(report.size())) << readError;
+    EXPECT_TRUE(std::equal(report.begin(), report.end(), buffer.begin()));
+    EXPECT_TRUE(readError.empty());
+    EXPECT_TRUE(writeError.empty());
+}
+
+TEST(HidrawNode, AMissingNodeGivesItsErrorNumber)
+{
+    HidOpenError error;
+    EXPECT_FALSE(HidapiBackend::Instance().Open("/nonexistent/hidraw0", error));
+    EXPECT_EQ(error.number, ENOENT);
+    EXPECT_FALSE(error.text.empty());
+}

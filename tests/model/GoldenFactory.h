@@ -6,7 +6,7 @@
 
 namespace kt58::test {
 
-// The factory image written out from the documented layout tables with literal offsets,
+// The factory image written out by hand from the device's memory layout with literal offsets,
 // independent of the production layout constants.
 inline std::array<std::uint8_t, 1082> GoldenFactoryImage()
 {

@@ -10,7 +10,7 @@
 using namespace kt58;
 
 
-TEST(FactoryImage, AFreshModelEqualsTheDocumentedFactoryStateByteForByte)
+TEST(FactoryImage, AFreshModelEqualsTheFactoryStateByteForByte)
 {
     test::FakeHost host;
     const LUnitControl model(host);

@@ -176,7 +176,7 @@ TEST(PresetFile, LoadingSendsEveryParameterInDeviceOrder)
     LUnitControl model(host);
     model.LoadAndSendAll(*body);
 
-    // (code, first payload byte) of each command, written out from the documented order.
+    // (code, first payload byte) of each command, written out by hand in the load order.
     std::vector<std::pair<int, int>> expected{{0x26, 'D'}};
     for (int i = 0; i < 3; ++i) {
         expected.push_back({0x3D, i});

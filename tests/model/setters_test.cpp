@@ -13,7 +13,7 @@ using namespace kt58;
 
 namespace {
 
-// Link masks are set straight into the image at their documented offsets.
+// Link masks are set straight into the image at their fixed offsets.
 void SetMask(LUnitControl& m, int ch, std::uint16_t mask)
 {
     const std::size_t at = ch < 3 ? 16 + 140 * ch + 138 : 436 + 102 * (ch - 3) + 100;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -120,13 +121,55 @@ TEST(UnitFile, SizeAndIdentificationChecks)
         EXPECT_EQ(error, c.error) << c.what;
         EXPECT_EQ(contents.has_value(), c.error == FileError::None) << c.what;
     }
-    // The short file's last record keeps what the file holds and zeros after it.
+    // The short file's last record is never filled up with zeros: it is left out and named.
     const auto shortened = UnitFile::Decode(Bytes(full.begin(), full.begin() + 21634), nullptr);
     ASSERT_TRUE(shortened);
-    const auto& last = shortened->records[19];
-    EXPECT_EQ(last[0], 20);
-    EXPECT_EQ(last[1081], 0);
-    EXPECT_EQ(last[1041], full[34 + 1082 * 19 + 1041]);
+    EXPECT_EQ(shortened->records[19], UnitFile::Record{});
+    EXPECT_EQ(shortened->notRestored, std::vector<int>{19});
+}
+
+TEST(UnitFile, OnlyWholeNumberedStoredRecordsAreKeptAndTheRestAreNamed)
+{
+    test::FakeHost host;
+    LUnitControl model(host);
+    Upload(model, {2, 3, 20});
+    const Bytes full = UnitFile::Encode(model);
+    auto at = [](int k, int i) { return std::size_t(34 + 1082 * k + i); };
+    struct Case {
+        const char* what;
+        std::size_t cut;                    // bytes taken off the end
+        std::vector<std::pair<std::size_t, std::uint8_t>> damage;
+        std::vector<int> kept;              // records with their bytes
+        std::vector<int> notRestored;
+    };
+    const std::vector<Case> cases{
+        {"whole file", 0, {}, {1, 2, 19}, {}},
+        {"only the last line end missing", 2, {}, {1, 2, 19}, {}},
+        {"3 bytes short", 3, {}, {1, 2}, {19}},
+        {"40 bytes short", 40, {}, {1, 2}, {19}},
+        {"a wrong record number", 0, {{at(1, 0), 9}}, {2, 19}, {1}},
+        {"no stored flag", 0, {{at(2, 1), 0x00}}, {1, 19}, {2}},
+        {"an empty slot's fill damaged", 0, {{at(5, 7), 0x00}}, {1, 2, 19}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes file(full.begin(), full.end() - std::ptrdiff_t(c.cut));
+        for (const auto& [offset, value] : c.damage) file[offset] = value;
+        const auto contents = UnitFile::Decode(file, nullptr);
+        ASSERT_TRUE(contents);
+        EXPECT_EQ(contents->notRestored, c.notRestored);
+        for (int k = 0; k < 20; ++k) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), k) != c.kept.end();
+            if (!kept) {
+                EXPECT_EQ(contents->records[std::size_t(k)], UnitFile::Record{}) << "record " << k;
+                continue;
+            }
+            const Bytes expected(file.begin() + std::ptrdiff_t(at(k, 0)),
+                                 file.begin() + std::ptrdiff_t(at(k, 0) + UnitFile::RecordHeldSize));
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), contents->records[std::size_t(k)].begin()))
+                << "record " << k;
+        }
+    }
 }
 
 TEST(UnitFile, ARecordInTheWrongSlotIsSkipped)

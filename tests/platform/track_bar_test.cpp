@@ -3,6 +3,7 @@
 #include "WidgetTestApp.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,27 @@ TEST(TrackBar, UserStepRaisesChangeLikeCode)
     bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(bar.position(), 126);
     EXPECT_EQ(spy.count(), 1);
+}
+
+// The dynamics pages pick their chart's channel on a press of a bar: any button, before the
+// bar moves.
+TEST(TrackBar, APressIsReportedBeforeTheBarActs)
+{
+    kt58::test::WidgetApp();
+    kt58::TrackBar bar(Qt::Vertical);
+    bar.setRange(-180, 40);
+    bar.setPosition(40);
+    bar.resize(28, 180);
+    bar.show();
+    int positionAtPress = 0;
+    QSignalSpy pressed(&bar, &kt58::TrackBar::mousePressed);
+    QObject::connect(&bar, &kt58::TrackBar::mousePressed, &bar, [&] { positionAtPress = bar.position(); });
+    QTest::mousePress(&bar, Qt::RightButton, Qt::ShiftModifier, QPoint(14, 170));
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(pressed.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    EXPECT_EQ(positionAtPress, 40);
+    QTest::mouseRelease(&bar, Qt::RightButton, Qt::ShiftModifier, QPoint(14, 170));
 }
 
 }  // namespace

@@ -33,10 +33,18 @@ TEST(UpDown, ProgramChangeAnnouncesTheNewValueFirst)
     spin.setPosition(6);
     EXPECT_EQ(changing.count(), 0) << "the same value is no change";
 
+    // A value past either end is announced as the end it is clamped to, and not at all when
+    // the position is at that end already.
     spin.setPosition(20);
     ASSERT_EQ(changing.count(), 1);
-    EXPECT_EQ(changing.takeFirst().at(0).toInt(), 20);
+    EXPECT_EQ(changing.takeFirst().at(0).toInt(), 12);
     EXPECT_EQ(spin.position(), 12);
+    spin.setPosition(16);
+    EXPECT_EQ(changing.count(), 0);
+    spin.setPosition(-5);
+    ASSERT_EQ(changing.count(), 1);
+    EXPECT_EQ(changing.takeFirst().at(0).toInt(), 0);
+    EXPECT_EQ(spin.position(), 0);
     EXPECT_EQ(clicked.count(), 0);
 }
 

@@ -168,3 +168,29 @@ TEST_F(ValueEditTest, MousePressIsReportedWithItsButton)
 }
 
 }  // namespace
+
+namespace {
+
+// The program's text colour shows even where the window's style sheet colours every field, and
+// clearing it gives the style's colour back.
+TEST(ValueEditColour, AProgramColourWinsOverTheStyleSheetUntilCleared)
+{
+    kt58::test::WidgetApp();
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QLineEdit { color: #6ee7a0; }"));
+    auto* edit = new ValueEdit(&window);
+    window.show();
+    edit->ensurePolished();
+    const QColor styled = edit->palette().color(QPalette::Text);
+    EXPECT_EQ(styled, QColor(0x6e, 0xe7, 0xa0));
+
+    edit->setFontColor(QColor(0, 128, 0));
+    EXPECT_EQ(edit->fontColor(), QColor(0, 128, 0));
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0, 128, 0));
+
+    edit->setFontColor(QColor());
+    EXPECT_FALSE(edit->fontColor().isValid());
+    EXPECT_EQ(edit->palette().color(QPalette::Text), styled);
+}
+
+}  // namespace

@@ -49,6 +49,13 @@ public:
         informations << key;
     }
 
+    void ShowPresetsNotRestored(const std::vector<int>& records) override
+    {
+        QStringList names;
+        for (int k : records) names << QStringLiteral("U%1").arg(k + 1, 2, 10, QLatin1Char('0'));
+        Note("not restored " + names.join(' '));
+    }
+
     void PromptPanelPassword() override
     {
         Note("password prompt");
@@ -87,6 +94,8 @@ public:
     void OnLevelReply(const BSTM& payload) override { levelPayloads.push_back(payload); }
     void ClearLevelMeters() override { ++meterClears; }
 
+    void ShowHidStatus(bool attached) override { hidStatus << QString::fromLatin1(attached ? "attached" : "gone"); }
+
     void PromptSaveUnitFile() override
     {
         Note("save unit file");
@@ -114,6 +123,13 @@ public:
         dialogVisible = false;
     }
     void ResetScanBar() override { Note("scan bar reset"); }
+    void NetworkConnecting() override { Note("network connecting"); }
+    void NetworkConnected(const QString& address) override { Note("network connected " + address); }
+    void OpenFailed(const QString& reason) override
+    {
+        Note("open failed");
+        openFailures << reason;
+    }
 
     int Count(const QString& call) const { return int(calls.count(call)); }
     // The position of the last occurrence of a call, or -1.
@@ -133,6 +149,8 @@ public:
     bool mainFormEnabled = true;
     std::vector<BSTM> levelPayloads;
     std::vector<int> connectResults;
+    QStringList openFailures;
+    QStringList hidStatus;
     bool dialogConnected = false;
     bool dialogVisible = false;
     std::function<void()> onPasswordPrompt;

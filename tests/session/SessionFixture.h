@@ -50,10 +50,11 @@ struct Sent {
 };
 
 // A session against the simulator over loopback TCP or its pseudo-terminal.
-class SessionTest : public ::testing::TestWithParam<Medium> {
-protected:
-    void SetUp() override
+class SessionRig {
+public:
+    void StartSession(Medium on)
     {
+        medium = on;
         ASSERT_TRUE(sim.Ok()) << "the simulator did not start";
         LinkSettings settings;
         settings.deviceAddress = QStringLiteral("127.0.0.1");
@@ -62,7 +63,7 @@ protected:
         session = std::make_unique<DeviceSession>(model, screen, screen, std::make_unique<LinkOpener>(settings));
         host.session = session.get();
     }
-    void TearDown() override
+    void StopSession()
     {
         host.session = nullptr;
         session.reset();
@@ -70,7 +71,7 @@ protected:
 
     void Connect()
     {
-        if (GetParam() == Medium::Tcp) session->ConnectNet();
+        if (medium == Medium::Tcp) session->ConnectNet();
         else session->ConnectCom();
     }
     // Connects and waits until the first read has filled the controls.
@@ -109,6 +110,7 @@ protected:
     const QTimer* Timer(const char* name) const { return session->findChild<QTimer*>(QString::fromLatin1(name)); }
     std::chrono::milliseconds ReplyTimeout() const { return session->Link()->Core().ReplyTimeout(); }
 
+    Medium medium = Medium::Tcp;
     AppReady app;
     Watchdog watchdog{std::chrono::seconds(90)};
     sim::SimHost sim;
@@ -116,6 +118,12 @@ protected:
     SessionHost host;
     LUnitControl model{host};
     std::unique_ptr<DeviceSession> session;
+};
+
+class SessionTest : public ::testing::TestWithParam<Medium>, protected SessionRig {
+protected:
+    void SetUp() override { StartSession(GetParam()); }
+    void TearDown() override { StopSession(); }
 };
 
 // The handshake's requests, connect to end of bulk, as the device must see them.

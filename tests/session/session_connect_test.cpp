@@ -68,6 +68,15 @@ TEST_P(Handshake, RequestsGoOutInOrderAndTheModelEqualsTheDevice)
     EXPECT_EQ(session->State(), LinkState::Connected);
     EXPECT_EQ(screen.connectResults, std::vector<int>{1});
     EXPECT_EQ(screen.Count(GetParam() == Medium::Tcp ? "connected NET" : "connected " + sim.PtyPath()), 1);
+    // The scan hears how the network connection comes about.
+    if (GetParam() == Medium::Tcp) {
+        EXPECT_EQ(screen.Count("network connecting"), 1);
+        EXPECT_EQ(screen.Count("network connected 127.0.0.1"), 1);
+        EXPECT_LT(screen.LastIndex("network connecting"), screen.LastIndex("network connected 127.0.0.1"));
+        EXPECT_LT(screen.LastIndex("network connected 127.0.0.1"), screen.LastIndex("connect result 1"));
+    } else {
+        EXPECT_EQ(screen.Count("network connecting"), 0);
+    }
     EXPECT_EQ(screen.progressMaximum, 22);
     EXPECT_EQ(screen.progressPosition, 22);
     EXPECT_EQ(screen.progressStatus, "SID_UPLOAD_PARAMETER");

@@ -112,6 +112,21 @@ TEST_P(LinkLife, TheDelayedDisconnectClosesAndTellsTheDialog)
     EXPECT_TRUE(screen.mainFormEnabled);
 }
 
+TEST_P(LinkLife, TheDelayedDisconnectOfAClosedLinkLeavesTheNextOneAlone)
+{
+    sim.Device().SetIdentity("XT58 V010");  // the first device is refused: its link ends 300 ms later
+    screen.dialogVisible = true;
+    Connect();
+    ASSERT_TRUE(WaitUntil([&] { return screen.informations.size() == 1 && Timer("tmDisconnect")->isActive(); }));
+    // The scan opens the next candidate before that time is up.
+    sim.Device().SetIdentity("KT58 V010");
+    ASSERT_TRUE(ConnectAndRead());
+    QTest::qWait(400);
+    EXPECT_TRUE(session->HasOpenLink()) << "the refused link's timer closed the next one";
+    EXPECT_EQ(session->State(), LinkState::Connected);
+    EXPECT_EQ(screen.Count("link broken"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Media, LinkLife, ::testing::Values(Medium::Tcp, Medium::Pty), MediumName);
 
 class LinkOpenFailure : public ::testing::Test {
@@ -149,26 +164,58 @@ TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
         EXPECT_EQ(screen.Count("link broken") + screen.Count("connect result 0"), 1);
         EXPECT_FALSE(session.HasOpenLink());
         EXPECT_FALSE(session.LastOpenError().empty());
+        ASSERT_EQ(screen.openFailures.size(), 1);
+        EXPECT_TRUE(screen.openFailures[0].endsWith(QString::fromStdString(session.LastOpenError())))
+            << "the scan is told why: " << screen.openFailures[0].toStdString();
         EXPECT_EQ(session.State(), LinkState::Offline);
     }
 }
 
-TEST(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
-{
+// A session whose USB link runs over fake HID devices answered by a simulated device. The test
+// attaches its devices, then starts the session, which finds them at once.
+class SessionUsb : public ::testing::Test {
+protected:
+    void TearDown() override { host.session = nullptr; }
+
+    DeviceSession& Start()
+    {
+        LinkSettings settings;
+        settings.hidBackend = &backend;
+        session = std::make_unique<DeviceSession>(model, screen, screen, std::make_unique<LinkOpener>(settings));
+        host.session = session.get();
+        return *session;
+    }
+
     AppReady app;
     Watchdog watchdog;
     sim::SimDevice device;
     FakeHidBackend backend;
-    backend.Attach("/dev/hidraw-test", &device);
     FakeScreen screen;
     SessionHost host;
-    LUnitControl model(host);
-    LinkSettings settings;
-    settings.hidBackend = &backend;
-    DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(settings));
-    host.session = &session;
-    ASSERT_TRUE(session.Opener().FindHidDevice());
-    EXPECT_TRUE(session.HasHidDevice());
+    LUnitControl model{host};
+    std::unique_ptr<DeviceSession> session;
+};
+
+// The most common reason a USB device does not open: no permission on its device node. The scan
+// is told why, with how to allow access.
+TEST_F(SessionUsb, APermissionErrorTellsTheScanHowToAllowAccess)
+{
+    backend.Attach("/dev/hidraw3");
+    backend.DenyAccess("/dev/hidraw3");
+    DeviceSession& session = Start();
+    ASSERT_TRUE(session.HasHidDevice()) << "found when the session started";
+    session.ConnectUsb();
+    EXPECT_EQ(screen.connectResults, std::vector<int>{0});
+    EXPECT_EQ(screen.openFailures,
+              QStringList{QStringLiteral("USB: No permission to open /dev/hidraw3. Allow access with the udev rule "
+                                         "70-kt58.rules (README, \"USB access\"), then plug the device in again.")});
+}
+
+TEST_F(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
+{
+    backend.Attach("/dev/hidraw-test", &device);
+    DeviceSession& session = Start();
+    ASSERT_TRUE(session.HasHidDevice()) << "found when the session started";
 
     session.ConnectUsb();
     ASSERT_TRUE(WaitUntil([&] { return screen.refreshes == 1; }));
@@ -182,7 +229,47 @@ TEST(SessionUsb, ConnectsAndAnUnplugReopensTheDialog)
     EXPECT_FALSE(session.HasOpenLink());
     EXPECT_EQ(screen.Count("scan bar reset"), 1);
     EXPECT_FALSE(session.HasHidDevice()) << "the devices were enumerated again";
-    host.session = nullptr;
+}
+
+// hidraw tells of no unplug: the session looks at the attached devices every second. The device
+// under the open USB link going away breaks the link through tmLinkBroken; another KT-58 may come
+// and go meanwhile; a device plugged in becomes the USB candidate, a later one over an earlier one.
+TEST_F(SessionUsb, TheAttachedDevicesAreWatched)
+{
+    backend.Attach("/dev/hidraw1", &device);
+    DeviceSession& session = Start();
+    const std::string& candidate = session.Opener().Settings().hidDevicePath;
+    EXPECT_EQ(candidate, "/dev/hidraw1");
+    EXPECT_EQ(screen.hidStatus, QStringList{QStringLiteral("attached")});
+    session.ConnectUsb();
+    ASSERT_TRUE(WaitUntil([&] { return screen.refreshes == 1; }));
+    const QTimer* linkBroken = session.findChild<QTimer*>(QStringLiteral("tmLinkBroken"));
+
+    backend.Attach("/dev/hidraw2");
+    session.PollHidDevices();
+    EXPECT_EQ(candidate, "/dev/hidraw2") << "a later device takes over";
+    backend.Unplug("/dev/hidraw2");
+    session.PollHidDevices();
+    EXPECT_FALSE(linkBroken->isActive()) << "not the link's device";
+    EXPECT_EQ(candidate, "/dev/hidraw1");
+
+    // Gone from the enumeration while its reads go on: only the watch can tell.
+    backend.HideFromEnumeration("/dev/hidraw1");
+    session.PollHidDevices();
+    EXPECT_TRUE(linkBroken->isActive());
+    EXPECT_EQ(linkBroken->interval(), 300);
+    EXPECT_TRUE(session.HasOpenLink()) << "closed when tmLinkBroken fires";
+    EXPECT_EQ(screen.hidStatus.last(), QStringLiteral("gone"));
+    ASSERT_TRUE(WaitUntil([&] { return screen.Count("connection dialog shown") == 1; }));
+    EXPECT_FALSE(session.HasOpenLink());
+    EXPECT_EQ(screen.Count("scan bar reset"), 1);
+    EXPECT_FALSE(session.HasHidDevice());
+
+    // The watch's own timer finds a device plugged in.
+    backend.Attach("/dev/hidraw3");
+    ASSERT_TRUE(WaitUntil([&] { return session.HasHidDevice(); }, 3000));
+    EXPECT_EQ(candidate, "/dev/hidraw3");
+    EXPECT_EQ(screen.hidStatus.last(), QStringLiteral("attached"));
 }
 
 }  // namespace

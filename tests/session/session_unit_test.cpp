@@ -182,6 +182,58 @@ TEST_P(UnitTransfer, AFileWithoutStoredRecordsRestartsTheDeviceAtOnce)
     EXPECT_EQ(codes, (std::vector<std::uint8_t>{0x23, 0x1A, 0x04}));
 }
 
+TEST_P(UnitTransfer, ADamagedFileSaysWhichPresetsStayBehindAndSendsOnlyWholeRecords)
+{
+    sim.Device().SetStoredSlot(1, SlotImage(2));
+    sim.Device().SetStoredSlot(3, SlotImage(4));
+    sim.Device().SetStoredSlot(19, SlotImage(20));
+    ASSERT_TRUE(ConnectAndRead());
+    const auto uploaded = Upload();
+    ASSERT_TRUE(uploaded.has_value());
+    const std::vector<std::uint8_t> full = UnitFile::Encode(model);
+    ASSERT_EQ(full.size(), UnitFile::Size);
+
+    struct Case {
+        const char* what;
+        std::size_t cut;     // bytes missing at the end
+        bool damageNumber;   // record 3 (U04) names preset 9
+        const char* told;
+        std::vector<int> restored;  // slots the device gets back
+    };
+    const Case cases[] = {
+        {"3 bytes short", 3, false, "not restored U20", {1, 3}},
+        {"40 bytes short", 40, false, "not restored U20", {1, 3}},
+        {"a damaged record number", 0, true, "not restored U04", {1, 19}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!session->HasOpenLink()) {
+            ASSERT_TRUE(ConnectAndRead());
+        }
+        for (int slot : {1, 3, 19}) sim.Device().SetStoredSlot(slot, sim::SimImage::Factory());
+        std::vector<std::uint8_t> bytes(full.begin(), full.end() - std::ptrdiff_t(c.cut));
+        if (c.damageNumber) bytes[34 + 1082 * 3] = 9;
+        FileError error = FileError::None;
+        const auto file = UnitFile::Decode(bytes, &error);
+        ASSERT_TRUE(file.has_value());
+
+        screen = FakeScreen();
+        sim.Device().ClearLog();
+        session->DownloadUnitFile(*file);
+        EXPECT_EQ(screen.calls.value(0), c.told) << "told before anything is sent";
+        ASSERT_TRUE(WaitUntil([&] { return !session->HasOpenLink(); }, 10000));
+        std::vector<int> written;
+        for (const Sent& s : Received())
+            if (s.code == 0x25 && s.payload.size() > 1 && s.payload[0] == 0) written.push_back(s.payload[1]);
+        EXPECT_EQ(written, c.restored) << "only whole, rightly numbered records are sent";
+        for (int slot : c.restored) {
+            const auto restored = sim.Device().StoredImage(slot).Bytes();
+            const auto original = SlotImage(std::uint8_t(slot + 1)).Bytes();
+            EXPECT_TRUE(std::equal(original.begin(), original.begin() + 1079, restored.begin())) << "slot " << slot;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Media, UnitTransfer, ::testing::Values(Medium::Tcp, Medium::Pty), MediumName);
 
 }  // namespace

@@ -258,6 +258,25 @@ TEST(SimDevice, LevelsFollowTheMuteMasks)
     EXPECT_EQ(Bytes(levels.payload.begin() + 12, levels.payload.begin() + 15), quarter) << "Out1 is value 4";
 }
 
+// An output's compressor and limiter report acting while its level (-12 dB) is above their
+// threshold; a muted output reports neither.
+TEST(SimDevice, ActivityBitsFollowThresholdsAndMutes)
+{
+    SimDevice device;
+    auto activity = [&] {
+        const auto levels = Ask(device, 0x40);
+        return std::uint16_t(levels.payload[36] | (levels.payload[37] << 8));
+    };
+    EXPECT_EQ(activity(), 0) << "factory thresholds are +20 dB";
+    Ask(device, 0x30, {3, 1, 0, 49, 0, 243, 1, 0, 0, 140, 0});  // Out1 compressor at -20 dB
+    Ask(device, 0x3F, {5, 49, 0, 243, 1, 0, 0, 155, 0});        // Out3 limiter at -12.5 dB
+    EXPECT_EQ(activity(), 0x0401);
+    Ask(device, 0x3F, {5, 49, 0, 243, 1, 0, 0, 156, 0});        // -12 dB: at the level, not below
+    EXPECT_EQ(activity(), 0x0001);
+    Ask(device, 0x35, {3, 1});                                  // mute Out1
+    EXPECT_EQ(activity(), 0);
+}
+
 TEST(SimDevice, UnknownCodesAreAnsweredNotUnderstood)
 {
     SimDevice device;

@@ -84,13 +84,13 @@ void LMyFFTDrawHpLp6dB::Initialize()
 {
     FPlotList.Clear();
     for (TPaintPage* page : Pages()) page->SetBounds(0, 0, 0, 0);
-    FPlotTitleFont = GdiFont();
+    FPlotTitleFont = PixelFont();
     FPlotTitleFont.color = Qt::green;  // clLime
-    FAxisTitleFont = GdiFont();
+    FAxisTitleFont = PixelFont();
     FAxisTitleFont.color = Qt::green;
-    FAxisLabelFont = GdiFont();
+    FAxisLabelFont = PixelFont();
     FAxisLabelFont.color = Qt::yellow;
-    FMouseCoordFont = GdiFont();
+    FMouseCoordFont = PixelFont();
     FMouseCoordFont.color = Qt::green;
     SettleLimits();
     SetPagesLive(isVisible());
@@ -203,6 +203,7 @@ void LMyFFTDrawHpLp6dB::DrawBlock(double y, double x, Colour colour, int index, 
     DrawMarkerShape(kind, index, sx, sy);
     FBlockKind[i] = kind;
     FBlockHidden[i] = hidden;
+    FBlockDrawn[i] = true;
 }
 
 void LMyFFTDrawHpLp6dB::SetBlockParameter(int index, double freq, double gain, double q, int type)

@@ -7,7 +7,7 @@
 #include "curves/views/PlotText.h"
 #include "curves/views/PlotTypes.h"
 #include "platform/FloatFormat.h"
-#include "platform/GdiFont.h"
+#include "platform/PixelFont.h"
 
 #include <QColor>
 #include <QFlags>
@@ -45,7 +45,7 @@ public:
     static constexpr int FillCurveSize = 4096;
     static constexpr int RightStripWidth = 10;
 
-    // Modifier and button state of a mouse event (the class library's shift state).
+    // Modifier and button state of a mouse event, as the mouse handlers receive it.
     enum ShiftFlag {
         ssShift = 0x1, ssAlt = 0x2, ssCtrl = 0x4, ssLeft = 0x8, ssRight = 0x10, ssMiddle = 0x20, ssDouble = 0x40
     };
@@ -118,6 +118,9 @@ public:
     // --- Markers and overlays ----------------------------------------------------------------
     void SetBlockPosition(double sx, double sy, int index);
     QPoint GetBlockPos(int index) const;  // (0, 0) for an index outside 0..49
+    // Marker index was drawn on this view and is not hidden; GetBlockPos of any other index
+    // names no marker.
+    bool IsBlockShown(int index) const;
     void SetParameterDisplay(bool on) { FParameterDisplay = on; }
     bool ParameterDisplay() const { return FParameterDisplay; }
     void BlockPaint();
@@ -229,14 +232,14 @@ public:
     void SetYTitle(const QString& text);
     void SetYLabel(const QString& text);
     void SetPlotTitle(const QString& text);
-    GdiFont PlotTitleFont() const { return FPlotTitleFont; }
-    GdiFont AxisTitleFont() const { return FAxisTitleFont; }
-    GdiFont AxisLabelFont() const { return FAxisLabelFont; }
-    GdiFont MouseCoordFont() const { return FMouseCoordFont; }
-    void SetPlotTitleFont(const GdiFont& font);
-    void SetAxisTitleFont(const GdiFont& font);
-    void SetAxisLabelFont(const GdiFont& font);
-    void SetMouseCoordFont(const GdiFont& font);
+    PixelFont PlotTitleFont() const { return FPlotTitleFont; }
+    PixelFont AxisTitleFont() const { return FAxisTitleFont; }
+    PixelFont AxisLabelFont() const { return FAxisLabelFont; }
+    PixelFont MouseCoordFont() const { return FMouseCoordFont; }
+    void SetPlotTitleFont(const PixelFont& font);
+    void SetAxisTitleFont(const PixelFont& font);
+    void SetAxisLabelFont(const PixelFont& font);
+    void SetMouseCoordFont(const PixelFont& font);
     TFFTNumber FFTNuimber() const { return FFFTNumber; }
     void SetFFTNuimber(TFFTNumber n) { FFFTNumber = n; }
     TSampleRate SampleRate() const { return FSampleRate; }
@@ -356,10 +359,10 @@ private:
     QString FYTitle;
     QString FYLabel;
     QString FPlotTitle;
-    GdiFont FPlotTitleFont;
-    GdiFont FAxisTitleFont;
-    GdiFont FAxisLabelFont;
-    GdiFont FMouseCoordFont;
+    PixelFont FPlotTitleFont;
+    PixelFont FAxisTitleFont;
+    PixelFont FAxisLabelFont;
+    PixelFont FMouseCoordFont;
     QColor FColor = Qt::black;
 
     double FLogXMin = 0.0;
@@ -399,6 +402,7 @@ private:
     std::array<double, BlockCount> FBlockScreenX{};
     std::array<double, BlockCount> FBlockScreenY{};
     std::array<bool, BlockCount> FBlockHidden{};
+    std::array<bool, BlockCount> FBlockDrawn{};
     std::array<int, BlockCount> FBlockKind{};
 
     // Selected band.

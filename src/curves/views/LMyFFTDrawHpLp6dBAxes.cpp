@@ -1,7 +1,7 @@
 // Coordinate mapping, grid, ticks, axis lines, labels and titles of the plot control.
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 
-#include "platform/GdiPixels.h"
+#include "platform/PixelMath.h"
 
 #include <array>
 #include <cmath>
@@ -94,7 +94,7 @@ std::vector<int> GridPositions(const AxisRange& range, int numGrid, Map map)
 
 void LMyFFTDrawHpLp6dB::DrawGrid()
 {
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     const int w = FPlotPage.Width();
     const int h = FPlotPage.Height();
     c.SetPenColor(FGridColor);
@@ -125,7 +125,7 @@ void LMyFFTDrawHpLp6dB::DrawGrid()
 
 void LMyFFTDrawHpLp6dB::DrawTicks()
 {
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     const int h = FPlotPage.Height();
     c.SetPenColor(FAxisColor);
     if (FShowHorzTicks) {
@@ -152,11 +152,11 @@ void LMyFFTDrawHpLp6dB::DrawTicks()
 void LMyFFTDrawHpLp6dB::DrawAxis()
 {
     if (!Drawable()) return;
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     const int w = FPlotPage.Width();
     const int h = FPlotPage.Height();
     c.SetPenColor(FAxisColor);
-    c.SetBrushStyle(GdiPainter::BrushStyle::Solid);
+    c.SetBrushStyle(PixelPainter::BrushStyle::Solid);
     c.SetBrushColor(FAxisColor);
     const bool box = FAxisStyle == TMyAxisStyle::Box || FAxisStyle == TMyAxisStyle::CenteredBox;
     const bool centred = FAxisStyle == TMyAxisStyle::Centered || FAxisStyle == TMyAxisStyle::CenteredBox;
@@ -185,7 +185,7 @@ void LMyFFTDrawHpLp6dB::DrawXAxisLabels()
     if (!FShowXLabel) return;
     FXLabelPage.Fill(FColor);
     FXLabelPage.AssignFont(FAxisLabelFont);
-    GdiPainter& c = FXLabelPage.Canvas();
+    PixelPainter& c = FXLabelPage.Canvas();
     // Text on a page without pixels changes nothing; measuring it would be the work.
     if (!FXLabelPage.IsLive()) return UpdatePaintPage(FXLabelPage);
     const int n = width() >= 800 ? 10 : 4;
@@ -206,7 +206,7 @@ void LMyFFTDrawHpLp6dB::DrawYAxisLabels()
     if (!FShowYLabel) return;
     FYLabelPage.Fill(FColor);
     FYLabelPage.AssignFont(FAxisLabelFont);
-    GdiPainter& c = FYLabelPage.Canvas();
+    PixelPainter& c = FYLabelPage.Canvas();
     if (!FYLabelPage.IsLive()) return UpdatePaintPage(FYLabelPage);
     const int p = FYLabelPage.Width();
     const PlotText::NumberFormat fmt = YFormat();
@@ -234,7 +234,7 @@ void LMyFFTDrawHpLp6dB::DrawTitles()
     FPlotTitlePage.Fill(FColor);
     if (FShowPlotTitle) {
         FPlotTitlePage.AssignFont(FPlotTitleFont);
-        GdiPainter& c = FPlotTitlePage.Canvas();
+        PixelPainter& c = FPlotTitlePage.Canvas();
         const int tw = c.TextWidth(FPlotTitle);
         const int th = c.TextHeight(FPlotTitle);
         // Centred over the plot area, not over the strip.
@@ -245,7 +245,7 @@ void LMyFFTDrawHpLp6dB::DrawTitles()
     if (FShowXTitle) {
         FXTitlePage.Fill(FColor);
         FXTitlePage.AssignFont(FAxisTitleFont);
-        GdiPainter& c = FXTitlePage.Canvas();
+        PixelPainter& c = FXTitlePage.Canvas();
         const int tw = c.TextWidth(FXTitle);
         const int th = c.TextHeight(FXTitle);
         c.TextOut((FXTitlePage.Width() - tw) / 2, FXTitlePage.Height() - 3 * th / 2, FXTitle);
@@ -254,7 +254,7 @@ void LMyFFTDrawHpLp6dB::DrawTitles()
     if (FShowYTitle) {
         FYTitlePage.Fill(FColor);
         FYTitlePage.AssignFont(FAxisTitleFont);
-        GdiPainter& c = FYTitlePage.Canvas();
+        PixelPainter& c = FYTitlePage.Canvas();
         const int tw = c.TextWidth(FYTitle);
         const int th = c.TextHeight(FYTitle);
         c.TextOut(th / 2, (FPlotPage.Height() - tw) / 2, FYTitle);

@@ -1,8 +1,8 @@
 // Band markers, readouts and the overlays drawn over the curves of the plot control.
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 
-#include "platform/GdiPixels.h"
-#include "platform/GdiPlusCurve.h"
+#include "platform/CardinalSpline.h"
+#include "platform/PixelMath.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,13 +30,19 @@ QPoint LMyFFTDrawHpLp6dB::GetBlockPos(int index) const
     return FBlockPos[std::size_t(index)];
 }
 
+bool LMyFFTDrawHpLp6dB::IsBlockShown(int index) const
+{
+    if (index < 0 || index >= BlockCount) return false;
+    return FBlockDrawn[std::size_t(index)] && !FBlockHidden[std::size_t(index)];
+}
+
 // The marker of kind at page point (sx, sy); the caller sets the pen width.
 void LMyFFTDrawHpLp6dB::DrawMarkerShape(int kind, int index, double sx, double sy)
 {
     if (kind < 0 || kind > 3) return;
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     c.SetPenColor(FBlockColor[std::size_t(index)]);
-    c.SetBrushStyle(GdiPainter::BrushStyle::Cross);
+    c.SetBrushStyle(PixelPainter::BrushStyle::Cross);
     const int l = TruncPixel(sx - 3), t = TruncPixel(sy - 3), r = TruncPixel(sx + 3), b = TruncPixel(sy + 3);
     if (kind == 1) c.Ellipse(l, t, r, b);
     else c.Rectangle(l, t, r, b);
@@ -53,7 +59,7 @@ void LMyFFTDrawHpLp6dB::DrawMarkerShape(int kind, int index, double sx, double s
 
 void LMyFFTDrawHpLp6dB::BlockPaint()
 {
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     for (int index = 0; index < BlockCount; ++index) {
         const auto i = std::size_t(index);
         if (FBlockHidden[i]) continue;
@@ -88,7 +94,7 @@ void LMyFFTDrawHpLp6dB::ShowParam(int type, double gain, double x, float freq, d
 void LMyFFTDrawHpLp6dB::DrawReadout(PlotText::ReadoutLines lines, double gain, double x, float freq, double q,
                                     QColor colour)
 {
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     const double sx = ScreenX(x);
     const double sy = ScreenY(gain);
     c.SetPenColor(colour);
@@ -173,7 +179,7 @@ void LMyFFTDrawHpLp6dB::PaintFill(int count, bool outlineAfterClosing)
     for (const QPointF& e : edges) {
         if (figure.isEmpty() || figure.back() != e) figure.append(e);
     }
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     c.StrokeFigure(outlineAfterClosing ? figure : cache.spline, FillColour);
     c.FillFigure(figure, FillColour);
 }
@@ -195,15 +201,15 @@ void LMyFFTDrawHpLp6dB::LinePaint() { DrawLineOverlay(true); }
 // yellow at -3 on the y axis.
 void LMyFFTDrawHpLp6dB::DrawLineOverlay(bool dotted)
 {
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     const double sx = ScreenX(FLineX);
     const int x = TruncPixel(sx);
     c.SetPenWidth(1);
-    c.SetPenStyle(dotted ? GdiPainter::PenStyle::Dot : GdiPainter::PenStyle::Dash);
+    c.SetPenStyle(dotted ? PixelPainter::PenStyle::Dot : PixelPainter::PenStyle::Dash);
     c.SetPenColor(Qt::red);
     c.MoveTo(x, 0);
     c.LineTo(x, height() - 10);
-    c.SetPenStyle(GdiPainter::PenStyle::Solid);
+    c.SetPenStyle(PixelPainter::PenStyle::Solid);
     if (!FLineHandle) return;
     const double sy = ScreenY(-3.0);
     c.SetPenColor(Qt::yellow);
@@ -226,7 +232,7 @@ void LMyFFTDrawHpLp6dB::DrawTextA(int x, int y, int size, QColor colour, const Q
     FTextSize = size;
     FTextColor = colour;
     FTextFontName = fontName;
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     c.SetFontName(fontName);
     c.SetFontSize(size);
     c.SetTransparentText();
@@ -235,7 +241,7 @@ void LMyFFTDrawHpLp6dB::DrawTextA(int x, int y, int size, QColor colour, const Q
 
 void LMyFFTDrawHpLp6dB::TextPaint()
 {
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     c.SetFontSize(FTextSize);
     c.SetFontColor(FTextColor);
     if (!FTextFontName.isEmpty()) c.SetFontName(FTextFontName);

@@ -50,11 +50,11 @@ void LMyFFTDrawHpLp6dB::DrawRubberBand()
 {
     if (!FZoomRect || screen.isNull()) return;
     const QRect& r = *FZoomRect;
-    GdiPainter c(&screen);
-    c.SetBrushStyle(GdiPainter::BrushStyle::Clear);
+    PixelPainter c(&screen);
+    c.SetBrushStyle(PixelPainter::BrushStyle::Clear);
     c.SetPenColor(Qt::black);
-    c.SetPenStyle(GdiPainter::PenStyle::Dot);
-    c.SetPenMode(GdiPainter::PenMode::Not);
+    c.SetPenStyle(PixelPainter::PenStyle::Dot);
+    c.SetPenMode(PixelPainter::PenMode::Not);
     c.Rectangle(r.left(), r.top(), r.right(), r.bottom());
     c.End();
     ShowScreen(QRect(r.topLeft(), r.bottomRight()).normalized().adjusted(-1, -1, 1, 1));
@@ -166,7 +166,7 @@ void LMyFFTDrawHpLp6dB::DrawMouseCoord()
     if (!FShowCoordinates || !Drawable()) return;
     FMouseCoordPage.AssignFont(FMouseCoordFont);
     FMouseCoordPage.Fill(FColor);
-    GdiPainter& c = FMouseCoordPage.Canvas();
+    PixelPainter& c = FMouseCoordPage.Canvas();
     c.TextOut(0, 0, QStringLiteral("x = ") + XFormat()(FMouseX));
     const QString second = QStringLiteral("y = ") + YFormat()(FMouseY);
     c.TextOut(0, c.TextHeight(second) + 3, second);

@@ -1,7 +1,7 @@
 // Curve drawing, page layout, page copies to the screen and repaint of the plot control.
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 
-#include "platform/GdiPixels.h"
+#include "platform/PixelMath.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,9 +21,9 @@ namespace {
 // The widest of the 201 texts prefix + fmt(pi x 10^i), i = -100..100, in the canvas's font:
 // the room the layout keeps for any number the labels or the readout can show. Every view of
 // the window asks it for the same few fonts and formats at each layout, so the answers are kept.
-int WidestNumber(const GdiPainter& canvas, const PlotText::NumberFormat& fmt, const QString& prefix)
+int WidestNumber(const PixelPainter& canvas, const PlotText::NumberFormat& fmt, const QString& prefix)
 {
-    const GdiFont& f = canvas.Font();
+    const PixelFont& f = canvas.Font();
     using Key = std::tuple<QString, int, bool, bool, int, int, int, QString>;
     static std::map<Key, int> known;
     const Key key{f.name, f.height, f.bold, f.italic, int(fmt.format), fmt.precision, fmt.digits, prefix};
@@ -41,7 +41,7 @@ int WidestNumber(const GdiPainter& canvas, const PlotText::NumberFormat& fmt, co
 void LMyFFTDrawHpLp6dB::DrawOnePlot(const TPlotListMember& m)
 {
     if (!Drawable()) return;
-    GdiPainter& c = FPlotPage.Canvas();
+    PixelPainter& c = FPlotPage.Canvas();
     const int w = FPlotPage.Width();
     const int h = FPlotPage.Height();
     c.SetPenWidth(2);
@@ -211,7 +211,7 @@ void LMyFFTDrawHpLp6dB::ResizePaintPage()
         }
         if (FShowCoordinates) {
             FMouseCoordPage.AssignFont(FMouseCoordFont);
-            GdiPainter& c = FMouseCoordPage.Canvas();
+            PixelPainter& c = FMouseCoordPage.Canvas();
             const int cw = WidestNumber(c, YFormat(), QStringLiteral("x = "));
             const int ch = 2 * c.TextHeight(QStringLiteral("x = ")) + 10;
             FMouseCoordPage.SetBounds(W - cw - 5, top + 4, W - 5, top + ch + 2);

@@ -358,7 +358,7 @@ void LMyFFTDrawHpLp6dB::SetYLabel(const QString& text)
     if (FAutoRedraw) DrawPlotsAndLabels();
 }
 
-void LMyFFTDrawHpLp6dB::SetPlotTitleFont(const GdiFont& font)
+void LMyFFTDrawHpLp6dB::SetPlotTitleFont(const PixelFont& font)
 {
     FPlotTitleFont = font;
     FPlotTitlePage.AssignFont(font);
@@ -366,7 +366,7 @@ void LMyFFTDrawHpLp6dB::SetPlotTitleFont(const GdiFont& font)
     if (FAutoRedraw) Redraw();
 }
 
-void LMyFFTDrawHpLp6dB::SetAxisTitleFont(const GdiFont& font)
+void LMyFFTDrawHpLp6dB::SetAxisTitleFont(const PixelFont& font)
 {
     FAxisTitleFont = font;
     FXTitlePage.AssignFont(font);
@@ -375,7 +375,7 @@ void LMyFFTDrawHpLp6dB::SetAxisTitleFont(const GdiFont& font)
     if (FAutoRedraw) Redraw();
 }
 
-void LMyFFTDrawHpLp6dB::SetAxisLabelFont(const GdiFont& font)
+void LMyFFTDrawHpLp6dB::SetAxisLabelFont(const PixelFont& font)
 {
     FAxisLabelFont = font;
     FXLabelPage.AssignFont(font);
@@ -384,7 +384,7 @@ void LMyFFTDrawHpLp6dB::SetAxisLabelFont(const GdiFont& font)
     if (FAutoRedraw) Redraw();
 }
 
-void LMyFFTDrawHpLp6dB::SetMouseCoordFont(const GdiFont& font)
+void LMyFFTDrawHpLp6dB::SetMouseCoordFont(const PixelFont& font)
 {
     FMouseCoordFont = font;
     FMouseCoordPage.AssignFont(font);

@@ -56,7 +56,7 @@ void TPaintPage::SetLive(bool on)
 void TPaintPage::Fill(QColor colour)
 {
     Canvas();
-    canvas.SetBrushStyle(GdiPainter::BrushStyle::Solid);
+    canvas.SetBrushStyle(PixelPainter::BrushStyle::Solid);
     canvas.SetBrushColor(colour);
     canvas.FillRect(SourceRect());
 }

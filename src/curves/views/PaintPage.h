@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/GdiFont.h"
-#include "platform/GdiPainter.h"
+#include "platform/PixelFont.h"
+#include "platform/PixelPainter.h"
 
 #include <QColor>
 #include <QImage>
@@ -33,9 +33,9 @@ public:
     // Makes the bitmap (black) or drops it.
     void SetLive(bool live);
     bool IsLive() const { return live; }
-    void AssignFont(const GdiFont& font) { canvas.SetFont(font); }
+    void AssignFont(const PixelFont& font) { canvas.SetFont(font); }
 
-    GdiPainter& Canvas()
+    PixelPainter& Canvas()
     {
         if (!live && demand) demand();
         return canvas;
@@ -56,7 +56,7 @@ private:
     bool live = true;
     std::function<void()> demand;
     QImage bitmap;
-    GdiPainter canvas;
+    PixelPainter canvas;
     QRect dest;
 };
 

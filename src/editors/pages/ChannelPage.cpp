@@ -92,7 +92,7 @@ void BuildCurveStrip(QWidget& box, ChannelPageControls& page)
 
     auto* view = page.fftDraw = MakeResponseView(&box, "fftDraw" + s,
                                                  QRect(ChannelViewPosition, ChannelViewSize), channel);
-    if (channel == 0) view->SetYTitle(QStringLiteral("°"));  // as the form had it; never shown
+    if (channel == 0) view->SetYTitle(QStringLiteral("°"));  // a design value; never shown
     hint->raise();
 }
 

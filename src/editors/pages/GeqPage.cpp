@@ -35,7 +35,7 @@ void BuildCurveGroup(QWidget& box, int input, GeqInputControls& controls)
                                             {857, 2, 73, 24}, input);
     auto* view = controls.fftDrawGeq =
         MakeResponseView(group, "fftDrawGeq" + s, {21, 28, 1070, 255}, FirstGeqView + input);
-    view->SetYTitle(QStringLiteral("°"));  // as the form had it; never shown
+    view->SetYTitle(QStringLiteral("°"));  // a design value; never shown
 }
 
 void BuildSliderGroup(QWidget& box, int input, GeqInputControls& controls)

@@ -3,13 +3,13 @@
 #include "controls/TMyPEQType8.h"
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 #include "curves/views/LProgressBar.h"
-#include "platform/GdiFont.h"
 #include "platform/BitmapButton.h"
 #include "platform/DropDownList.h"
 #include "platform/GroupBox.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/PixelFont.h"
 #include "platform/PowerButton.h"
 #include "platform/PushButton.h"
 #include "platform/RadioButton.h"
@@ -203,14 +203,14 @@ LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect 
     view->SetYMax(18.0);
     view->SetYMin(-18.0);
     view->SetSampleRate(TSampleRate::n96000);
-    GdiFont titles;
+    PixelFont titles;
     titles.name = QStringLiteral("Tahoma");
     titles.height = -11;
     titles.color = QColor(0, 255, 0);
     view->SetPlotTitleFont(titles);
     view->SetAxisTitleFont(titles);
     view->SetMouseCoordFont(titles);
-    GdiFont labels = titles;
+    PixelFont labels = titles;
     labels.color = QColor(180, 180, 180);  // the system's active-border grey
     view->SetAxisLabelFont(labels);
     view->SetAutoRedraw(true);
@@ -220,7 +220,7 @@ LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect 
 LProgressBar* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometry, MeterKind kind)
 {
     auto* meter = Place(new LProgressBar(parent), name, geometry, kind == MeterKind::Lamp ? 3 : 0);
-    // In the order the form gave them: colours, zone sizes, range, lit colours.
+    // Set in the design order: colours, zone sizes, range, lit colours.
     switch (kind) {
     case MeterKind::Input:
         meter->SetSecondNum(2);

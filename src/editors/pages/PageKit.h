@@ -70,7 +70,7 @@ Shape* MakeShape(QWidget* parent, const QString& name, QRect geometry, QColor br
 Image* MakeImage(QWidget* parent, const QString& name, QRect geometry);
 TransferChart* MakeTransferChart(QWidget* parent, const QString& name, QRect geometry);
 
-// Controls of the neighbouring libraries, set up as the window's form had them.
+// Controls of the neighbouring libraries, set up with the window's design values.
 ValueEdit* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                        bool readOnly, int tag);
 DropDownList* MakeDropDownList(QWidget* parent, const QString& name, QRect geometry,

@@ -20,6 +20,7 @@ struct PresetBarControls {
     Label* lAddress = nullptr;
     Label* lbShowIdNumber = nullptr;
     Label* lbShowIp = nullptr;
+    Label* lbStatus = nullptr;  // whether a KT-58 is attached over USB
     Label* lbConInterface = nullptr;
 };
 

@@ -53,6 +53,7 @@ const LabelRole& LabelRoleOf(const QString& role)
         // The secondary windows.
         {"message", QColor(0xe6, 0xe9, 0xed), 13, false, false},
         {"scanStatus", QColor(0xf5, 0xc4, 0x51), 12, true, false},
+        {"scanReason", QColor(0xf0, 0x8c, 0x7a), 11, false, false},
         {"scanCount", QColor(0x6e, 0xe7, 0xa0), 12, false, true},
         {"product", QColor(0xe6, 0xe9, 0xed), 13, false, false},
         {"dot", QColor(0xe6, 0xe9, 0xed), 14, true, false},

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 // Resources of a static library must be registered by name from the global namespace.
 static void InitDocumentResources()
 {
@@ -65,6 +67,9 @@ CodeDocumentViewer::CodeDocumentViewer(const QString& objectName, const QString&
     RTFLabel->setFixedWidth(DocumentWidth);
     RTFLabel->setFixedHeight(RTFLabel->heightForWidth(DocumentWidth));
     scroller->setWidget(page);
+    // The vertical bar scrolls smoothly: its arrows move about a tenth of the visible height and a
+    // click beside the thumb the visible height less that tenth, whatever the window's size.
+    connect(scroller->verticalScrollBar(), &QScrollBar::actionTriggered, this, &CodeDocumentViewer::SmoothStep);
     for (QObject* target : {static_cast<QObject*>(scroller->viewport()), static_cast<QObject*>(scroller->verticalScrollBar()),
                             static_cast<QObject*>(scroller->horizontalScrollBar())})
         target->installEventFilter(this);
@@ -90,6 +95,23 @@ void CodeDocumentViewer::FormResize()
     const int left = DocumentLeft(width());
     RTFLabel->move(left, DocumentTop);
     page->resize(left + DocumentWidth + RightMargin, RTFLabel->height() + 2 * DocumentTop);
+}
+
+int CodeDocumentViewer::SmoothLineStep() const { return std::max(1, scroller->viewport()->height() / 10); }
+
+void CodeDocumentViewer::SmoothStep(int action)
+{
+    // Emitted before the bar takes its new value: value() is still the old one.
+    QScrollBar& vertical = VerticalBar();
+    const int line = SmoothLineStep();
+    const int page = std::max(1, scroller->viewport()->height() - line);
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: vertical.setSliderPosition(vertical.value() + line); break;
+    case QAbstractSlider::SliderSingleStepSub: vertical.setSliderPosition(vertical.value() - line); break;
+    case QAbstractSlider::SliderPageStepAdd: vertical.setSliderPosition(vertical.value() + page); break;
+    case QAbstractSlider::SliderPageStepSub: vertical.setSliderPosition(vertical.value() - page); break;
+    default: break;
+    }
 }
 
 void CodeDocumentViewer::FormKeyDown(int key)

@@ -35,6 +35,9 @@ public:
     QScrollBar& VerticalBar() const;
     QScrollBar& HorizontalBar() const;
 
+    // What an arrow of the vertical scroll bar moves: a tenth of the visible height.
+    int SmoothLineStep() const;
+
     void FormResize();
     // Qt key codes; any key but the arrows and the page keys does nothing.
     void FormKeyDown(int key);
@@ -53,6 +56,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The vertical bar's arrow and page clicks, sized from the visible height.
+    void SmoothStep(int action);
+
     QString html;
     QScrollArea* scroller = nullptr;
     QWidget* page = nullptr;

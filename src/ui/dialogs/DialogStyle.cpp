@@ -1,7 +1,9 @@
 #include "ui/dialogs/DialogStyle.h"
 
+#include "platform/BitmapButton.h"
 #include "platform/GroupBox.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 #include <QAbstractScrollArea>
 #include <QDialog>
@@ -79,6 +81,31 @@ Image* AddBannerIcon(GroupBox& banner, QStyle::StandardPixmap icon, int left)
     picture->setGeometry(left, 34, 36, 36);
     picture->setPicture(banner.style()->standardIcon(icon).pixmap(36, 36));
     return picture;
+}
+
+QuestionControls BuildQuestion(QDialog& dialog, QStyle::StandardPixmap icon, const QString& messageName,
+                               const QString& cancelName)
+{
+    dialog.setFixedSize(361, 174);
+    auto* background = new Image(&dialog);
+    background->setObjectName(QStringLiteral("imBase"));
+    background->setGeometry(dialog.rect());
+    GroupBox* group = AddBanner(dialog, {10, 10, 341, 104});
+    AddBannerIcon(*group, icon);
+    QuestionControls controls;
+    controls.message = new Label(QString(), group);
+    controls.message->setObjectName(messageName);
+    controls.message->setProperty("styleRole", QStringLiteral("message"));
+    controls.message->setAlignment(Qt::AlignCenter);
+    controls.message->setWordWrap(true);
+    controls.message->setGeometry(56, 22, 277, 60);
+    controls.ok = new BitmapButton(QStringLiteral("OK"), &dialog);
+    controls.ok->setObjectName(QStringLiteral("btnOK"));
+    controls.ok->setGeometry(70, 128, 90, 30);
+    controls.cancel = new BitmapButton(QStringLiteral("Cancel"), &dialog);
+    controls.cancel->setObjectName(cancelName);
+    controls.cancel->setGeometry(201, 128, 90, 30);
+    return controls;
 }
 
 }  // namespace kt58

@@ -8,8 +8,10 @@ class QDialog;
 
 namespace kt58 {
 
+class BitmapButton;
 class GroupBox;
 class Image;
+class Label;
 
 // The style rules of the few parts of the secondary windows that keep a style sheet: lists, text
 // areas, tables, status bars and the control-code documents (a compiled-in resource). Every
@@ -25,5 +27,15 @@ void ApplyDialogStyle(QDialog& dialog);
 GroupBox* AddBanner(QDialog& dialog, QRect geometry);
 // The banner's icon ("Image1"), 36 pixels square, left of its message.
 Image* AddBannerIcon(GroupBox& banner, QStyle::StandardPixmap icon, int left = 14);
+
+// A question dialog's body on a 361 x 174 dialog: the background, the banner with its icon and
+// a centred message, OK ("btnOK") and Cancel below, under the names given.
+struct QuestionControls {
+    Label* message = nullptr;
+    BitmapButton* ok = nullptr;
+    BitmapButton* cancel = nullptr;
+};
+QuestionControls BuildQuestion(QDialog& dialog, QStyle::StandardPixmap icon, const QString& messageName,
+                               const QString& cancelName);
 
 }  // namespace kt58

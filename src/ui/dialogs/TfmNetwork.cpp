@@ -19,7 +19,7 @@ TfmNetwork::TfmNetwork(ConnectionScan& scan_, Translate translate_, QWidget* par
 {
     setObjectName(QStringLiteral("fmNetwork"));
     ApplyDialogStyle(*this);
-    setFixedSize(380, 190);
+    setFixedSize(380, 222);
 
     imBase = new Image(this);
     imBase->setObjectName(QStringLiteral("imBase"));
@@ -40,19 +40,27 @@ TfmNetwork::TfmNetwork(ConnectionScan& scan_, Translate translate_, QWidget* par
     lblDeviceID->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblDeviceID->setGeometry(20, 82, 340, 22);
 
+    // Why candidates could not be opened (no permission on a device node, a port in use).
+    lblReason = new Label(QString(), this);
+    lblReason->setObjectName(QStringLiteral("lblReason"));
+    lblReason->setProperty("styleRole", QStringLiteral("scanReason"));
+    lblReason->setWordWrap(true);
+    lblReason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblReason->setGeometry(20, 106, 340, 56);
+
     cbCOM = new QComboBox(this);
     cbCOM->setObjectName(QStringLiteral("cbCOM"));
     cbCOM->setVisible(false);
 
     btnOK = new BitmapButton(QStringLiteral("Scaning"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(20, 136, 104, 32);
+    btnOK->setGeometry(20, 172, 104, 32);
     btnId = new BitmapButton(QStringLiteral("Set"), this);
     btnId->setObjectName(QStringLiteral("btnId"));
-    btnId->setGeometry(138, 136, 104, 32);
+    btnId->setGeometry(138, 172, 104, 32);
     btnExit = new BitmapButton(QStringLiteral("Demo"), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setGeometry(256, 136, 104, 32);
+    btnExit->setGeometry(256, 172, 104, 32);
     connect(btnOK, &BitmapButton::clicked, this, &TfmNetwork::btnOKClick);
     connect(btnId, &BitmapButton::clicked, this, &TfmNetwork::btnIdClick);
     connect(btnExit, &BitmapButton::clicked, this, &TfmNetwork::btnExitClick);
@@ -99,6 +107,8 @@ QString TfmNetwork::StatusText() const
     case ConnectionScan::Status::Initial: return QStringLiteral("No Device found.");
     case ConnectionScan::Status::ScanUsb: return translate(QStringLiteral("SID_SCAN_USB"));
     case ConnectionScan::Status::ScanNet: return translate(QStringLiteral("SID_SCAN_NET"));
+    case ConnectionScan::Status::NetConnecting: return QStringLiteral("Network Connecting");
+    case ConnectionScan::Status::NetConnected: return QStringLiteral("Connecting IP:") + scan.PeerAddress();
     case ConnectionScan::Status::ScanCom:
         return translate(QStringLiteral("SID_SCAN")) + QLatin1Char(' ') + scan.PortName() + QStringLiteral(" ......");
     case ConnectionScan::Status::NoDevice: return translate(QStringLiteral("SID_NO_DEVICE"));
@@ -111,6 +121,9 @@ void TfmNetwork::Render()
 {
     lblScan->setText(StatusText());
     lblDeviceID->setText(scan.CandidateText());
+    const QString reasons = scan.OpenFailures().join(QLatin1Char('\n'));
+    lblReason->setText(reasons);
+    lblReason->setToolTip(reasons);
     pbScan->setMaximum(scan.BarMaximum());
     pbScan->setPosition(scan.BarPosition());
     QStringList listed;
@@ -126,6 +139,7 @@ void TfmNetwork::Render()
 int TfmNetwork::ScanPosition() const { return pbScan->position(); }
 QString TfmNetwork::ScanText() const { return lblScan->text(); }
 QString TfmNetwork::CandidateText() const { return lblDeviceID->text(); }
+QString TfmNetwork::ReasonText() const { return lblReason->text(); }
 bool TfmNetwork::ButtonsEnabled() const { return btnOK->isEnabled() && btnId->isEnabled() && btnExit->isEnabled(); }
 
 }  // namespace kt58

@@ -42,6 +42,8 @@ public:
     int ScanPosition() const;
     QString ScanText() const;
     QString CandidateText() const;
+    // Why candidates of the last scan could not be opened, one line each.
+    QString ReasonText() const;
     bool ButtonsEnabled() const;
 
 signals:
@@ -67,6 +69,7 @@ private:
     ProgressBar* pbScan = nullptr;
     Label* lblScan = nullptr;
     Label* lblDeviceID = nullptr;
+    Label* lblReason = nullptr;
     QComboBox* cbCOM = nullptr;
     BitmapButton* btnOK = nullptr;
     BitmapButton* btnId = nullptr;

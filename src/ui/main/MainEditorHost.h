@@ -13,6 +13,7 @@ public:
 
     LUnitControl& Model() override;
     void SendCommand(const LCmd& command, bool append) override;
+    int GetDeviceId() const override;
     CurveModels& Curves() override;
     bool IsUpdating() const override;
     void SetUpdating(bool on) override;
@@ -20,10 +21,10 @@ public:
     int CurrentPage() const override;
     int ExtraHeight() const override;
     bool IsOnline() const override;
-    int GetDeviceId() const override;
     void ExpectResync() override;
     void StopLevelPolling() override;
     void RefreshFromModel() override;
+    void ShowEqReset(int code) override;
 
 private:
     TfmMain& window;

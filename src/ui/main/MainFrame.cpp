@@ -104,12 +104,10 @@ void BuildPresetBar(QWidget& client, pages::PresetBarControls& controls)
     auto* recall = controls.bRecall = new BitmapButton(QStringLiteral("Recall"), bar);
     recall->setObjectName(QStringLiteral("bRecall"));
     recall->setGeometry(362, 5, 80, 26);
-    // The preset store and recall dialogs are not part of the program yet.
-    store->setEnabled(false);
-    recall->setEnabled(false);
     controls.lAddress = MakeLabel(*bar, "lAddress", QStringLiteral("Address"), {560, 8, 64, 20});
     controls.lbShowIdNumber = MakeLabel(*bar, "lbShowIdNumber", QStringLiteral("ID : 1"), {628, 8, 70, 20});
     controls.lbShowIp = MakeLabel(*bar, "lbShowIp", QString(), {704, 8, 170, 20});
+    controls.lbStatus = MakeLabel(*bar, "lbStatus", QStringLiteral("OffLine"), {880, 8, 110, 20});
     controls.lbConInterface = MakeLabel(*bar, "lbConInterface", QString(), {1000, 8, 80, 20});
     bar->raise();
 }

@@ -116,9 +116,14 @@ void TfmMain::BuildMenu()
     connect(m.hidData, &QAction::triggered, this, &TfmMain::HidDataClick);
     connect(m.connected, &QAction::triggered, this, &TfmMain::ConnectedClick);
     connect(m.about, &QAction::triggered, this, &TfmMain::AboutClick);
+    connect(m.lock, &QAction::triggered, this, &TfmMain::LockClick);
+    connect(m.lockSetup, &QAction::triggered, this, &TfmMain::LockSetupClick);
+    connect(m.testTone, &QAction::triggered, this, &TfmMain::TestToneClick);
+    connect(m.chNameList, &QAction::triggered, this, &TfmMain::ChNameListClick);
+    connect(m.rs232Code, &QAction::triggered, this, &TfmMain::Rs232CodeClick);
     // The items whose dialogs are not part of the program yet stay unavailable rather than do
     // nothing when chosen.
-    for (QAction* pending : {m.link, m.copy, m.lock, m.testTone, m.chNameList, m.rs232Code}) pending->setEnabled(false);
+    for (QAction* pending : {m.link, m.copy}) pending->setEnabled(false);
 }
 
 void TfmMain::ExitClick() { fmExit->exec(); }

@@ -2,6 +2,8 @@
 
 #include "common/SharedDefinitions.h"
 #include "curves/CurveModels.h"
+#include "editors/CurveEdit.h"
+#include "model/NameCodec.h"
 #include "model/UnitFile.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
@@ -38,6 +40,16 @@ void MainSessionScreen::HideProgress() { window.ProgressDialog().Close(); }
 
 void MainSessionScreen::ShowInformation(const QString& key) { window.ShowInformation(key); }
 
+void MainSessionScreen::ShowPresetsNotRestored(const std::vector<int>& records)
+{
+    QStringList names;
+    for (int k : records) names << QStringLiteral("U%1").arg(k + 1, 2, 10, QLatin1Char('0'));
+    const QString text = window.Translate(QStringLiteral("SID_INFO_PRESETS_NOT_RESTORED"));
+    // A box that fits its text: the list may name up to twenty presets.
+    QMessageBox::information(&window, window.Translate(QStringLiteral("SID_INFO_TITLE")),
+                             text.arg(names.join(QStringLiteral(", "))));
+}
+
 void MainSessionScreen::PromptPanelPassword() { window.PanelPasswordDialog().exec(); }
 
 void MainSessionScreen::ShowPasswordMessage(const QString& text)
@@ -53,13 +65,18 @@ void MainSessionScreen::ClosePanelPassword() { window.PanelPasswordDialog().done
 
 void MainSessionScreen::RefreshFromModel() { window.RefreshFromModel(); }
 
-void MainSessionScreen::HideBandReadout() { window.Curves().PlotAt(0).DrawParameter(0, 0, 0, 0, false); }
+// On the view of the graphic-EQ edit last pending (0 until there was one).
+void MainSessionScreen::HideBandReadout()
+{
+    const int plot = window.curveEdit().geq.geqPlot;
+    if (plot >= 0 && plot < CurveModels::PlotCount) window.Curves().PlotAt(plot).DrawParameter(0, 0, 0, 0, false);
+}
 
 void MainSessionScreen::ShowStoredPreset(int presetNumber, const NameBytes14& name)
 {
     const auto& bar = window.Frame().presetBar;
     bar.lbPstNum->setText(QStringLiteral("U%1").arg(presetNumber, 2, 10, QLatin1Char('0')));
-    bar.lbPstName->setText(QString::fromLatin1(reinterpret_cast<const char*>(name.data()), qsizetype(name.size())));
+    bar.lbPstName->setText(NameCodec::Device().Decode(name));
 }
 
 // ---- link state on the window ----
@@ -117,6 +134,14 @@ void MainSessionScreen::PromptSaveUnitFile()
     if (!UnitFile::Save(UnitFile::SavePath(chosen), window.Model(), &error)) window.InformationDialog().ShowMessage(error);
 }
 
+void MainSessionScreen::ShowHidStatus(bool attached)
+{
+    static const QString detected = QStringLiteral("Detect HID");
+    Label* status = window.Frame().presetBar.lbStatus;
+    if (attached) status->setText(detected);
+    else if (window.isVisible() && status->text() == detected) status->setText(QStringLiteral("OffLine"));
+}
+
 void MainSessionScreen::ShowLinkTrace(const std::string& line)
 {
     window.FrameTraceWindow().AppendLine(QString::fromStdString(line));
@@ -124,11 +149,20 @@ void MainSessionScreen::ShowLinkTrace(const std::string& line)
 
 void MainSessionScreen::ShowLinkError(const std::string& text)
 {
+    const QString message = QString::fromStdString(text);
+    if (linkErrorBox) {
+        linkErrorCount = linkErrorBox->text() == message ? linkErrorCount + 1 : 1;
+        linkErrorBox->setText(message);
+        const QString repeated = QStringLiteral("Repeated %1 times.").arg(linkErrorCount);
+        linkErrorBox->setInformativeText(linkErrorCount > 1 ? repeated : QString());
+        return;
+    }
     // Shown without waiting: the link goes on reading while the user reads the message.
-    auto* box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), QString::fromStdString(text),
-                                QMessageBox::Ok, &window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
+    linkErrorCount = 1;
+    linkErrorBox = new QMessageBox(QMessageBox::Warning, window.windowTitle(), message, QMessageBox::Ok, &window);
+    linkErrorBox->setObjectName(QStringLiteral("linkErrorBox"));
+    linkErrorBox->setAttribute(Qt::WA_DeleteOnClose);
+    linkErrorBox->show();
 }
 
 }  // namespace kt58

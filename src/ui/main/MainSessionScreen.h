@@ -2,6 +2,10 @@
 
 #include "session/SessionScreen.h"
 
+#include <QPointer>
+
+class QMessageBox;
+
 namespace kt58 {
 
 class TfmMain;
@@ -21,6 +25,7 @@ public:
     void CloseProgress() override;
     void HideProgress() override;
     void ShowInformation(const QString& key) override;
+    void ShowPresetsNotRestored(const std::vector<int>& records) override;
     void PromptPanelPassword() override;
     void ShowPasswordMessage(const QString& text) override;
     void ResetPanelPasswordEntry() override;
@@ -37,9 +42,15 @@ public:
     void PromptSaveUnitFile() override;
     void ShowLinkTrace(const std::string& line) override;
     void ShowLinkError(const std::string& text) override;
+    // lbStatus: "Detect HID" when a device is found; "OffLine" when it went away, only while the
+    // window shows and the label reads "Detect HID".
+    void ShowHidStatus(bool attached) override;
 
 private:
     TfmMain& window;
+    // The one box of the link's errors: a link that keeps failing updates it.
+    QPointer<QMessageBox> linkErrorBox;
+    int linkErrorCount = 0;  // how often the box's text came while it was open
 };
 
 }  // namespace kt58

@@ -7,6 +7,7 @@
 #include "editors/Editors.h"
 #include "editors/UpdatingRaised.h"
 #include "model/LUnitControl.h"
+#include "model/NameCodec.h"
 #include "platform/BitmapButton.h"
 #include "platform/DropDownList.h"
 #include "platform/Label.h"
@@ -65,7 +66,7 @@ void ModelRefresh::PresetBar()
 {
     const pages::PresetBarControls& bar = context.frame.presetBar;
     bar.lbPstNum->setText(texts::PresetNumber(context.currentPreset));
-    bar.lbPstName->setText(texts::NameText(model.GetProgramName()));
+    bar.lbPstName->setText(NameCodec::Device().Decode(model.GetProgramName()));
 }
 
 void ModelRefresh::MarkEveryCurve()

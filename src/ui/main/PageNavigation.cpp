@@ -77,8 +77,9 @@ void TfmMain::rzbMenuInAClick(QObject* sender)
     param->raise();
     fft->raise();
 
+    // The overlays of the page on screen: a linked channel's button shows its head's page.
     if (page == PageGain) RefreshGainPageCurves();
-    else RefreshChannelOverlays(page);
+    else RefreshChannelOverlays(shown);
     currentPage = page;
 }
 

@@ -22,19 +22,20 @@
 #include "ui/dialogs/TfmMemo.h"
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
+#include "ui/dialogs/TfmPeqRst.h"
 #include "ui/dialogs/TfmProcess.h"
 #include "ui/main/MainNetworkSetupHost.h"
 #include "ui/main/MainSessionScreen.h"
 
 #include <QAction>
 #include <QFileDialog>
-#include <QTimer>
 
 namespace kt58 {
 
 namespace {
-// How long the exit waits for the goodbye to the device to leave before the link closes.
-constexpr int GoodbyeMs = 200;
+// The open link's reply time-out after File/Open: the preset file's end of bulk goes out with a
+// 50000 ms wait, which must not hold every resend of a lost one.
+constexpr std::uint32_t AfterOpenTimeoutMs = 5000;
 }  // namespace
 
 void TfmMain::BuildDialogs()
@@ -54,15 +55,17 @@ void TfmMain::BuildDialogs()
     fmFactory = new TfmFactory(translate, this);
     fmProcess = new TfmProcess(translate, this);
     fmLockPassWord = new TfmLockPassWord(translate, this);
+    fmPeqRst = new TfmPeqRst(translate, this);
 
     connect(fmNetwork, &TfmNetwork::setupRequested, this, &TfmMain::NetworkSetupClick);
     connect(fmNetwork, &TfmNetwork::offlineChosen, this, [this] { SetLinkControlsEnabled(true); });
     connect(scan.get(), &ConnectionScan::progressCloseRequested, fmProcess, &TfmProcess::Close);
+    // Deliberately later than at once: the window, and with it the link, closes once the goodbye
+    // (0x11) has been written to the device, or after a bounded wait when it cannot be. Closed at
+    // once, a goodbye queued behind a frame in flight would never leave.
     connect(fmExit, &TfmExit::confirmed, this, [this] {
-        SendCommand(CM_MCS_CMD(std::uint8_t(deviceId), Code::Disconnect), true);
         exitConfirmed = true;
-        if (session && session->HasOpenLink()) QTimer::singleShot(GoodbyeMs, this, &QWidget::close);
-        else close();
+        session->SayGoodbye([this] { close(); });
     });
     connect(fmExit, &TfmExit::cancelled, this, [this] { exitConfirmed = false; });
     connect(fmFactory, &TfmFactory::factoryResetRequested, this, [this] { session->FactoryReset(); });
@@ -70,6 +73,8 @@ void TfmMain::BuildDialogs()
     connect(fmLockPassWord, &TfmLockPassWord::submitted, this,
             [this](const TfmLockPassWord::Password& password) { session->SubmitPanelPassword(password); });
     connect(fmLockPassWord, &TfmLockPassWord::cancelled, this, [this] { session->CancelPanelPassword(); });
+    connect(fmPeqRst, &TfmPeqRst::peqResetRequested, this, &TfmMain::ResetPeqChannel);
+    connect(fmPeqRst, &TfmPeqRst::geqResetRequested, this, &TfmMain::ResetGeqChannel);
 }
 
 void TfmMain::ShowInformation(const QString& key) { fmInformation->ShowMessage(Translate(key)); }
@@ -121,10 +126,16 @@ void TfmMain::OpenClick()
     SetUpdating(false);
     for (int channel = 0; channel < 9; ++channel)
         frame.pages.channels[std::size_t(channel)].fftDraw->update();
+    session->SetReplyTimeout(AfterOpenTimeoutMs);
 }
 
 void TfmMain::OpenPresetFile()
 {
+    // Online, a file is only sent once the connect read has ended and nothing else runs.
+    if (session->IsOnline() && !session->CanStartOperation()) {
+        ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
+        return;
+    }
     const QString path = ChooseOpenFile(Translate(QStringLiteral("SID_OPEN")), QStringLiteral("*.prs"));
     if (path.isEmpty()) return;
     DeselectPeqBands();
@@ -134,7 +145,10 @@ void TfmMain::OpenPresetFile()
         ShowInformation(QStringLiteral("SID_INFO_ERROR_FILE"));
         return;
     }
-    session->SendPresetFile(*body);
+    if (!session->SendPresetFile(*body)) {
+        ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
+        return;
+    }
     updating = true;
     RefreshFromModel();
     updating = false;
@@ -145,7 +159,7 @@ void TfmMain::DownloadClick() { DownloadUnitFile(); }
 
 void TfmMain::DownloadUnitFile()
 {
-    if (!session->IsOnline()) {
+    if (!session->CanStartOperation()) {
         ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
         return;
     }
@@ -162,7 +176,7 @@ void TfmMain::DownloadUnitFile()
 
 void TfmMain::FactoryDefaultClick()
 {
-    if (session->IsOnline()) fmFactory->exec();
+    if (session->CanStartOperation()) fmFactory->exec();
     else ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
 }
 

@@ -25,6 +25,8 @@
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
 #include "ui/dialogs/TfmProcess.h"
+#include "ui/dialogs/TfmTest.h"
+#include "ui/main/MainDialogHost.h"
 #include "ui/main/MainEditorHost.h"
 #include "ui/main/MainFrame.h"
 #include "ui/main/MainNetworkSetupHost.h"
@@ -50,8 +52,10 @@ TfmMain::TfmMain(MainOptions options_) : options(std::move(options_))
     BuildMenu();
     BuildTimers();
     BuildDialogs();
+    BuildDeviceDialogs();
     BuildEditors();
     ConnectPageBar();
+    ConnectDeviceDialogs();
     FormCreate();
 }
 
@@ -88,9 +92,6 @@ void TfmMain::BuildTimers()
     // QTimer stops itself before its handler runs, so each start gives exactly one run.
     tmStartConnect = MakeTimer("tmStartConnect", 300, true);
     connect(tmStartConnect, &QTimer::timeout, this, &TfmMain::rzbMenuLinkClick);
-    // The editors' 1 ms redraw timers; their handlers arrive with the editors.
-    for (const char* name : {"tmEqCurve", "tmHpLpCurve", "tmMouseEqCurve", "tmGeqCurve", "tmCompDisp", "tmLimitDisp"})
-        MakeTimer(name, 1, true);
 }
 
 void TfmMain::BuildEditors()
@@ -109,6 +110,9 @@ void TfmMain::IndexComponents() const
         const QString name = object->objectName();
         if (!name.isEmpty()) components.insert(name.toLower(), object);
     }
+    // The editors own their redraw timers.
+    if (editors)
+        for (QTimer* timer : editors->Timers()) components.insert(timer->objectName().toLower(), timer);
     indexed = true;
 }
 
@@ -134,7 +138,7 @@ void TfmMain::FormCreate()
     const QString title = QString::fromLatin1(sd::ProgramTitle.data(), qsizetype(sd::ProgramTitle.size()));
     setWindowTitle(title + QLatin1Char(' ') + QString::fromLatin1(sd::VersionText.data(), qsizetype(sd::VersionText.size())));
     SetDeviceId(1);
-    dragMarker = -1;
+    editors->curveEdit.dragMarker = -1;
     currentPage = PageGain;
 
     // Only the Gain page is shown, with InA's curve box left behind it.
@@ -186,6 +190,7 @@ void TfmMain::FormCreate()
     ipAddress = ParseIpv4(sd::DefaultDeviceAddress).value_or(0);
     session->Opener().Settings().deviceAddress = QString::fromStdString(FormatIpv4(ipAddress));
     ClearLevelMeters();
+    indexed = false;  // a look-up made while building saw part of the window
     FormResize();
 }
 
@@ -212,6 +217,7 @@ ModelRefresh::Context TfmMain::RefreshContext()
     // The preset the device reported as current in the last handshake or preset operation.
     context.currentPreset = session ? session->CurrentPreset() : 0;
     context.initialising = initialising;
+    context.testSignalDialog = fmTest;
     return context;
 }
 
@@ -221,6 +227,10 @@ void TfmMain::ClearLevelMeters() { editors->levels.ClearLevelMeters(); }
 void TfmMain::OnLevelReply(const BSTM& payload) { editors->levels.OnLevelReply(payload); }
 void TfmMain::DeselectPeqBands() { editors->peq.DeselectPeqBands(); }
 void TfmMain::SelectFirstPeqBands() { editors->peq.SelectFirstPeqBands(); }
+void TfmMain::ResetPeqChannel(int channel) { editors->peq.ResetPeqChannel(channel); }
+void TfmMain::ResetGeqChannel(int code) { editors->geq.ResetGeqChannel(code); }
+void TfmMain::RefreshLinkedOverlays(int channel, bool visible) { editors->overlays.RefreshLinkedOverlays(channel, visible); }
+CurveEdit& TfmMain::curveEdit() { return editors->curveEdit; }
 void TfmMain::DrawCompCurve(int channel) { editors->dynamics.DrawCompCurve(channel); }
 void TfmMain::DrawLimitCurve(int channel) { editors->dynamics.DrawLimitCurve(channel); }
 void TfmMain::rzbUnit0Click(QObject* sender) { editors->delay.rzbUnit0Click(sender); }

@@ -23,23 +23,34 @@ namespace kt58 {
 
 class ConnectionScan;
 class CurveModels;
+struct CurveEdit;
 class Editors;
 class EditorHost;
 class LUnitControl;
 class LCmd;
 class DeviceSession;
+class MainDialogHost;
 class MainNetworkSetupHost;
 class MainSessionScreen;
 class TfmAbout;
+class TfmChannelName;
+class TfmChNameList;
 class TfmExit;
 class TfmFactory;
 class TfmHidData;
 class TfmInformation;
 class TfmLockPassWord;
+class TfmLockSetup;
 class TfmMemo;
 class TfmNetwork;
 class TfmNetworkSetup;
+class TfmPeqRst;
 class TfmProcess;
+class TfmRecallPreset;
+class TfmRs232Code;
+class TfmRs232CodeEnglish;
+class TfmStorePreset;
+class TfmTest;
 
 // The main window: it owns the parameter model, the 14 curve models, the typed page controls
 // and the page editors, and routes between them under the names the rest of the program calls
@@ -76,6 +87,8 @@ public:
     int GetDeviceId() const override { return deviceId; }
     void SendCommand(const LCmd& command, bool append) override;
     void MarkCurveChanged(int channel) override;
+    // A stored preset's name (0..19) as the device reported it: both preset lists show it.
+    void PresetNameChanged(int preset) override;
 
     // The device: the link, its state and every device operation.
     DeviceSession& Session() { return *session; }
@@ -120,6 +133,8 @@ public:
     void lbMatrixHpLpInAClick(QObject* sender);
     void lbMatrixDelayInAClick(QObject* sender);
     void lbMatrixCompOut1Click(QObject* sender);
+    // A channel-name label of the Matrix page: the channel name dialog for its channel.
+    void lbMatrixChNameInAClick(QObject* sender);
 
     // The editors' names other parts call on the window.
     void RefreshChannelOverlays(int page);
@@ -127,6 +142,12 @@ public:
     void ClearLevelMeters();
     void DeselectPeqBands();
     void SelectFirstPeqBands();
+    void ResetPeqChannel(int channel);
+    // code 9..11: the graphic EQ of InA..InC.
+    void ResetGeqChannel(int code);
+    void RefreshLinkedOverlays(int channel, bool visible);
+    // The editors' pending curve edits and the dragged marker.
+    CurveEdit& curveEdit();
     void DrawCompCurve(int channel);
     void DrawLimitCurve(int channel);
     void rzbUnit0Click(QObject* sender);
@@ -170,6 +191,14 @@ public:
     void AboutClick();
     void MemoShowClick();
     void HidDataClick();
+    void LockClick();
+    void LockSetupClick();
+    void TestToneClick();
+    void ChNameListClick();
+    void Rs232CodeClick();
+    // The preset bar.
+    void bStoreClick();
+    void bRecallClick();
     // Asks for a file to read; tests answer instead of a file dialog.
     QString ChooseOpenFile(const QString& caption, const QString& filter);
     std::function<QString(const QString& caption, const QString& filter)> openFileChooser;
@@ -197,6 +226,15 @@ public:
     TfmFactory& FactoryDialog() { return *fmFactory; }
     TfmHidData& FrameTraceWindow() { return *fmHidData; }
     TfmLockPassWord& PanelPasswordDialog() { return *fmLockPassWord; }
+    TfmStorePreset& StorePresetDialog() { return *fmStorePreset; }
+    TfmRecallPreset& RecallPresetDialog() { return *fmRecallPreset; }
+    TfmChannelName& ChannelNameDialog() { return *fmChannelName; }
+    TfmChNameList& ChannelNameListDialog() { return *fmChNameList; }
+    TfmLockSetup& LockSetupDialog() { return *fmLockSetup; }
+    TfmTest& TestToneDialog() { return *fmTest; }
+    TfmRs232Code& ChineseCodeDocument() { return *fmRs232Code; }
+    TfmRs232CodeEnglish& EnglishCodeDocument() { return *fmRs232CodeEnglish; }
+    TfmPeqRst& EqResetDialog() { return *fmPeqRst; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -206,6 +244,9 @@ protected:
 private:
     void FormCreate();
     void BuildDialogs();
+    // The preset, channel-name, panel-lock, test-tone dialogs and the control-code documents.
+    void BuildDeviceDialogs();
+    void ConnectDeviceDialogs();
     void BuildFrame();
     void BuildMenu();
     void BuildTimers();
@@ -221,6 +262,7 @@ private:
     Translator translator;
     std::unique_ptr<LUnitControl> unitControl;
     std::unique_ptr<MainNetworkSetupHost> networkSetupHost;
+    std::unique_ptr<MainDialogHost> dialogHost;
     // The dialogs are children of the window: its QWidget base deletes them, after every member.
     TfmNetwork* fmNetwork = nullptr;
     TfmNetworkSetup* fmNetworkSetup = nullptr;
@@ -232,6 +274,15 @@ private:
     TfmProcess* fmProcess = nullptr;
     TfmLockPassWord* fmLockPassWord = nullptr;
     TfmExit* fmExit = nullptr;
+    TfmStorePreset* fmStorePreset = nullptr;
+    TfmRecallPreset* fmRecallPreset = nullptr;
+    TfmChannelName* fmChannelName = nullptr;
+    TfmChNameList* fmChNameList = nullptr;
+    TfmLockSetup* fmLockSetup = nullptr;
+    TfmTest* fmTest = nullptr;
+    TfmRs232Code* fmRs232Code = nullptr;
+    TfmRs232CodeEnglish* fmRs232CodeEnglish = nullptr;
+    TfmPeqRst* fmPeqRst = nullptr;
     // The session reports to its screen and its scan; the destructor ends it first, so its link
     // closes while everything it reports to still exists.
     std::unique_ptr<MainSessionScreen> sessionScreen;
@@ -253,7 +304,6 @@ private:
     bool exitConfirmed = false;
     bool shownOnce = false;
     int currentPage = PageGain;
-    int dragMarker = -1;
     int extraHeight = 0;
     std::uint32_t ipAddress = 0;  // first octet in the top byte
 };

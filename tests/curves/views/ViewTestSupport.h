@@ -36,12 +36,12 @@ std::unique_ptr<View> ChannelView(int width = 1070, int height = 255)
     v->SetYAutoScale(false);
     v->SetXYMinMax(966, 3840, -18, 18);
     v->SetSampleRate(TSampleRate::n96000);
-    GdiFont lime;
+    PixelFont lime;
     lime.color = Qt::green;
     v->SetPlotTitleFont(lime);
     v->SetAxisTitleFont(lime);
     v->SetMouseCoordFont(lime);
-    GdiFont labels;
+    PixelFont labels;
     labels.color = ActiveBorder;
     v->SetAxisLabelFont(labels);
     v->SetAutoRedraw(true);

@@ -1,7 +1,7 @@
 #include "ChannelScene.h"
 #include "ViewTestSupport.h"
 
-#include "platform/GdiPixels.h"
+#include "platform/PixelMath.h"
 
 #include <QDir>
 

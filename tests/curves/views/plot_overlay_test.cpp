@@ -1,6 +1,6 @@
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 #include "curves/views/LMyFFTDrawPhase.h"
-#include "platform/GdiPixels.h"
+#include "platform/PixelMath.h"
 #include "ViewTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +77,21 @@ TEST(PlotOverlay, MarkersStandAtGetBlockPos)
     v->DrawBlock(0, 0, Red, 50, false, 1);   // out of range: ignored
     v->DrawBlock(0, 0, Red, -1, false, 1);
     v->SetBlockParameter(77, 1, 2, 3, 4);
+}
+
+// Only a marker drawn and not hidden is shown: a never-placed one still reports a position.
+TEST(PlotOverlay, AMarkerIsShownOnlyOnceDrawnAndNotHidden)
+{
+    auto v = ChannelView();
+    EXPECT_FALSE(v->IsBlockShown(5));
+    v->DrawBlock(6, v->FrequencyIndex(1000), Red, 2, false, 1);
+    v->DrawBlock(0, v->FrequencyIndex(200), Red, 31, true, 3);
+    EXPECT_TRUE(v->IsBlockShown(2));
+    EXPECT_FALSE(v->IsBlockShown(31));
+    v->DrawBlock(0, v->FrequencyIndex(200), Red, 31, false, 3);
+    EXPECT_TRUE(v->IsBlockShown(31));
+    EXPECT_FALSE(v->IsBlockShown(-1));
+    EXPECT_FALSE(v->IsBlockShown(50));
 }
 
 TEST(PlotOverlay, HiddenMarkersAreDrawnOnceAndGoneAtTheNextRepaint)

@@ -1,5 +1,5 @@
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
-#include "platform/GdiPixels.h"
+#include "platform/PixelMath.h"
 #include "ViewTestSupport.h"
 
 #include <gtest/gtest.h>

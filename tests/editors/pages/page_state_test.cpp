@@ -309,7 +309,7 @@ TEST_F(PageState, MetersAndLampsHaveTheirSegments)
 
 // Every view's axes: the frequency-index axis from about 12.7 Hz to 24.5 kHz, -18..+18 dB,
 // never rescaled by the curves; the curves are for 96 kHz.
-TEST_F(PageState, ResponseViewsHaveTheWindowsAxes)
+TEST_F(PageState, ResponseViewsHaveFixedAxes)
 {
     QStringList names = {"fftDrawGainIn", "fftDrawGainOut"};
     for (int c = 0; c <= 8; ++c) names << "fftDraw" + ChannelSuffix(c);

@@ -137,6 +137,35 @@ TEST_F(CodeDocumentTest, KeysScrollByTheirOwnSteps)
     }
 }
 
+// The vertical bar's own arrows move a tenth of the visible height, a click beside its thumb the
+// visible height less that tenth, at any window height.
+TEST_F(CodeDocumentTest, TheVerticalBarScrollsByTenthsOfTheVisibleHeight)
+{
+    for (CodeDocumentViewer* viewer : Viewers()) {
+        viewer->show();
+        for (int height : {400, 662}) {
+            viewer->resize(754, height);
+            QCoreApplication::processEvents();
+            auto* viewport = viewer->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
+            ASSERT_NE(viewport, nullptr);
+            const int visible = viewport->height();
+            const int line = visible / 10;
+            EXPECT_EQ(viewer->SmoothLineStep(), line) << height;
+            const std::pair<QAbstractSlider::SliderAction, int> cases[] = {
+                {QAbstractSlider::SliderSingleStepAdd, line},
+                {QAbstractSlider::SliderSingleStepSub, -line},
+                {QAbstractSlider::SliderPageStepAdd, visible - line},
+                {QAbstractSlider::SliderPageStepSub, -(visible - line)},
+            };
+            for (const auto& [action, change] : cases) {
+                viewer->VerticalBar().setValue(700);
+                viewer->VerticalBar().triggerAction(action);
+                EXPECT_EQ(viewer->VerticalBar().value(), 700 + change) << height << " action " << int(action);
+            }
+        }
+    }
+}
+
 TEST_F(CodeDocumentTest, TheWheelScrollsThirtyPixelsWhateverItsDistanceAndModifiers)
 {
     struct Case {

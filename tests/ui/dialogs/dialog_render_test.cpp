@@ -11,6 +11,7 @@
 #include "ui/dialogs/TfmMemo.h"
 #include "ui/dialogs/TfmNetwork.h"
 #include "ui/dialogs/TfmNetworkSetup.h"
+#include "ui/dialogs/TfmPeqRst.h"
 #include "ui/dialogs/TfmProcess.h"
 #include "ui/dialogs/TfmRecallPreset.h"
 #include "ui/dialogs/TfmRs232Code.h"
@@ -82,6 +83,10 @@ TEST_F(DialogRender, EveryDialogInBothLanguages)
         scan.tmWatchDogTimer();
         scan.tmConnectTimer();  // none left
         Save(scanDialog, QStringLiteral("network-no-device"), language);
+        scan.OpenFailed(QStringLiteral("USB: No permission to open /dev/hidraw3. Allow access with the udev rule "
+                                       "70-kt58.rules (README, \"USB access\"), then plug the device in again."));
+        scan.OpenFailed(QStringLiteral("ttyUSB1: Permission denied"));
+        Save(scanDialog, QStringLiteral("network-open-failed"), language);
 
         SetupHost setupHost;
         TfmNetworkSetup setup(setupHost, Translate(), parent.get());
@@ -101,6 +106,9 @@ TEST_F(DialogRender, EveryDialogInBothLanguages)
 
         TfmExit exitDialog(Translate(), parent.get());
         Save(exitDialog, QStringLiteral("exit"), language);
+
+        TfmPeqRst eqReset(Translate(), parent.get());
+        Save(eqReset, QStringLiteral("eq-reset"), language);
 
         TfmProcess process(Translate(), parent.get());
         process.Begin(Text("SID_UPLOAD_PARAMETER"), 22);

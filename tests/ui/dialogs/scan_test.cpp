@@ -111,6 +111,48 @@ TEST_F(ScanDialogTest, TheLabelsAndTheBarFollowTheScan)
     EXPECT_EQ(dialog->ScanPosition(), 0);
 }
 
+// The network candidate's status line follows its connection; a connection reported after the
+// scan moved on changes nothing.
+TEST_F(ScanDialogTest, TheNetworkCandidateShowsItsConnection)
+{
+    links.ip = true;
+    Make({"ttyS1"}, ScanTimings{});
+    dialog->show();
+    dialog->btnOKClick();
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("Scan Ethernet"));
+    scan->NetworkConnecting();
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("Network Connecting"));
+    EXPECT_EQ(dialog->CandidateText(), QStringLiteral("1/2"));
+    scan->NetworkConnected(QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("Connecting IP:127.0.0.1"));
+    EXPECT_EQ(dialog->CandidateText(), QStringLiteral("1/2"));
+
+    scan->tmWatchDogTimer();
+    scan->tmConnectTimer();
+    scan->NetworkConnecting();
+    scan->NetworkConnected(QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("Scaning ttyS1 ......"));
+}
+
+// Why candidates could not be opened stays on the dialog, one line each, until the next scan.
+TEST_F(ScanDialogTest, WhyCandidatesDidNotOpenStaysUntilTheNextScan)
+{
+    links.hid = true;
+    links.answers = {{"USB", Answer::OpenFails}};
+    Make({"ttyS1"});
+    dialog->show();
+    dialog->btnOKClick();
+    scan->OpenFailed(QStringLiteral("USB: No permission to open /dev/hidraw3."));
+    scan->OpenFailed(QStringLiteral("ttyS1: Permission denied"));
+    ASSERT_TRUE(WaitUntil([this] { return dialog->ButtonsEnabled(); }));
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("No Device found."));
+    EXPECT_EQ(dialog->ReasonText(), QStringLiteral("USB: No permission to open /dev/hidraw3.\nttyS1: Permission denied"));
+
+    links.answers.clear();
+    dialog->btnOKClick();
+    EXPECT_EQ(dialog->ReasonText(), QString());
+}
+
 // The scan learns from the dialog whether it is on screen: a foreign reply gives a candidate up
 // only then, and the session reopens the dialog only when it is hidden.
 TEST_F(ScanDialogTest, TheScanKnowsWhenTheDialogShowsAndAsksItToOpenOrHide)

@@ -8,6 +8,7 @@
 #include "ui/dialogs/TfmInformation.h"
 #include "ui/dialogs/TfmLockSetup.h"
 #include "ui/dialogs/TfmMemo.h"
+#include "ui/dialogs/TfmPeqRst.h"
 #include "ui/dialogs/TfmProcess.h"
 #include "ui/dialogs/TfmRecallPreset.h"
 #include "ui/dialogs/TfmStorePreset.h"
@@ -86,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"btnOK", "SID_EXIT_OK"}, {"bnCancel", "SID_EXIT_CANCEL"}},
                     {{"lbMessage", "SID_FACTORY_DEFAULT"}}},
         CaptionCase{"Process", Maker<TfmProcess>(), "SID_PROCESS", {}, {}},
+        CaptionCase{"EqReset", Maker<TfmPeqRst>(), "SID_PEQRST",
+                    {{"btnOK", "SID_PEQRST_OK"}, {"btnCancel", "SID_PEQRST_CANCEL"}},
+                    {{"lbReset", "SID_PEQRST_RESET"}}},
         CaptionCase{"Exit", Maker<TfmExit>(), "SID_INFO_TITLE",
                     {{"btnOK", "SID_EXIT_OK"}, {"btnCancel", "SID_EXIT_CANCEL"}}, {{"lbExit", "SID_EXIT_QUIT"}}},
         CaptionCase{"ChannelName", HostMaker<TfmChannelName, kt58::test::DeviceHost>(), "SID_CH_NAME",
@@ -145,6 +149,47 @@ TEST_F(SmallDialogTest, FactoryOkAsksForTheResetAndCancelDoesNot)
     factory.btnOKClick();
     EXPECT_FALSE(factory.isVisible());
     EXPECT_EQ(reset.count(), 1);
+}
+
+// OK asks for the reset of the EQ the dialog was given, a channel's parametric EQ for 0..8 and
+// an input's graphic EQ for 9..11, after it has hidden itself; Cancel and closing the window ask
+// for nothing. Each ends the modal showing.
+TEST_F(SmallDialogTest, EqResetOkResetsTheGivenEqAndCancelNothing)
+{
+    TfmPeqRst dialog(Translate(), parent.get());
+    std::vector<std::pair<char, int>> resets;
+    bool hiddenWhenReset = true;
+    QObject::connect(&dialog, &TfmPeqRst::peqResetRequested, [&](int c) {
+        resets.push_back({'P', c});
+        hiddenWhenReset = hiddenWhenReset && !dialog.isVisible();
+    });
+    QObject::connect(&dialog, &TfmPeqRst::geqResetRequested, [&](int c) {
+        resets.push_back({'G', c});
+        hiddenWhenReset = hiddenWhenReset && !dialog.isVisible();
+    });
+    const auto answer = [&](int channel, const std::function<void()>& press) {
+        dialog.SetChannel(channel);
+        bool wasModal = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            wasModal = dialog.isVisible() && dialog.isModal();
+            press();
+        });
+        const int result = dialog.exec();
+        EXPECT_TRUE(wasModal) << channel;
+        EXPECT_FALSE(dialog.isVisible()) << channel;
+        return result;
+    };
+    EXPECT_EQ(answer(4, [&] { dialog.btnOKClick(); }), QDialog::Accepted);
+    EXPECT_EQ(answer(11, [&] { dialog.btnOKClick(); }), QDialog::Accepted);
+    EXPECT_EQ(answer(8, [&] { dialog.btnOKClick(); }), QDialog::Accepted);
+    EXPECT_EQ(answer(9, [&] { dialog.btnOKClick(); }), QDialog::Accepted);
+    EXPECT_EQ(answer(2, [&] { dialog.btnExitClick(); }), QDialog::Rejected);
+    EXPECT_EQ(answer(10, [&] { dialog.close(); }), QDialog::Rejected);
+    EXPECT_EQ(resets, (std::vector<std::pair<char, int>>{{'P', 4}, {'G', 11}, {'P', 8}, {'G', 9}}));
+    EXPECT_TRUE(hiddenWhenReset);
+
+    dialog.SetChannel(12);  // names no EQ: the dialog keeps the last one
+    EXPECT_EQ(dialog.Channel(), 10);
 }
 
 TEST_F(SmallDialogTest, MemoStartsWithItsLineUntilCleared)

@@ -12,7 +12,7 @@ using namespace kt58;
 
 namespace {
 
-// CR LF line ends and a byte-order mark, as a table saved by a Windows editor would have.
+// CR LF line ends and a byte-order mark, as many text editors save a table.
 // The longer key comes before the key that is its prefix.
 const char* const Fixture =
     "\xEF\xBB\xBF//------ Menu ------\r\n"

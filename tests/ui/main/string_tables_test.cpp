@@ -161,6 +161,7 @@ const KeyText ProgramKeys[] = {
     {"SID_PANEL_IND", "InD"},
     {"SID_NAME", "    Name"},
     {"SID_INFO_ERROR_CMD", "Error Command !!"},
+    {"SID_INFO_PRESETS_NOT_RESTORED", "These presets of the file are damaged and will not be restored: %1"},
 };
 
 // Texts of the Chinese table that are fixed, not ours to translate.
@@ -287,7 +288,7 @@ TEST(EnglishTable, HoldsNoKeyBeyondThoseTheProgramKnows)
         EXPECT_TRUE(known.contains(key)) << key.toStdString();
 }
 
-// Repeats are kept as in the original tables, but never shown: a lookup takes the first.
+// Repeated keys stay in the tables but are never shown: a lookup takes the first.
 TEST(StringTables, HoldTheSameKeysInTheSameOrder)
 {
     const QStringList englishKeys = Translator::BuiltIn(Language::English).Keys();

@@ -60,7 +60,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Sets the window so that its form size (the original outer size) is width x height.
+    // Sets the window so that its outer size, frame and menu included, is width x height.
     void ResizeForm(int width, int height)
     {
         window->ResizeForm(width, height);

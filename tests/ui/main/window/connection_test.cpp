@@ -3,10 +3,15 @@
 // 127.0.0.1 and on pseudo-terminals only.
 #include "MainWindowFixture.h"
 #include "RefreshFixture.h"
+#include "WindowWaits.h"
 
 #include "SimHost.h"
+#include "link/FakeHid.h"
+#include "link/Commands.h"
 #include "link/LinkTestSupport.h"
+#include "link/LinkCore.h"
 #include "model/LUnitControl.h"
+#include "model/PresetFile.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 #include "session/ConnectionScan.h"
@@ -17,6 +22,7 @@
 #include "ui/dialogs/TfmProcess.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -26,6 +32,7 @@ namespace {
 
 using namespace kt58;
 using kt58::test::Shown;
+using kt58::test::WhenShown;
 
 // Runs the event loop until the condition holds (checked every 5 ms); false after ms. Modal
 // windows that open meanwhile run their own loops, in which the check goes on.
@@ -40,19 +47,6 @@ bool WaitUntil(const std::function<bool()>& condition, int ms = 20000)
         loop.exec();
     }
     return true;
-}
-
-// Does something once a window shows (a modal one among them), from inside its own loop.
-void WhenShown(QWidget& window, std::function<void()> action)
-{
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [poll, &window, action] {
-        if (!window.isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        action();
-    });
-    poll->start(5);
 }
 
 std::vector<std::uint8_t> ReceivedCodes(sim::SimHost& sim)
@@ -177,6 +171,104 @@ TEST_F(ConnectionTest, NoCandidateSaysNoDeviceFoundAtOnce)
     EXPECT_TRUE(window.Frame().pageBar.rzbMenuLink->isEnabled());
 }
 
+// A KT-58 whose device node the user may not open: the scan ends with "No Device found." and
+// the dialog says why and how to allow access.
+TEST_F(ConnectionTest, AUsbDeviceWithoutPermissionIsShownWithHowToAllowAccess)
+{
+    kt58::test::FakeHidBackend backend;
+    backend.Attach("/dev/hidraw3");
+    backend.DenyAccess("/dev/hidraw3");
+    MainOptions options = kt58::test::TestMainOptions();
+    options.hidBackend = &backend;
+    TfmMain window(options);
+    kt58::test::StopStartConnect(window);
+    window.show();
+    TfmNetwork& dialog = window.ConnectionDialog();
+    QString status;
+    QString reason;
+    WhenShown(dialog, [&] {
+        auto* ended = new QTimer(&dialog);
+        QObject::connect(ended, &QTimer::timeout, &dialog, [&, ended] {
+            if (!dialog.ButtonsEnabled()) return;
+            ended->stop();
+            status = dialog.ScanText();
+            reason = dialog.ReasonText();
+            dialog.btnExitClick();
+        });
+        ended->start(5);
+    });
+    window.rzbMenuLinkClick();
+    EXPECT_EQ(status, QStringLiteral("No Device found."));
+    EXPECT_EQ(reason, QStringLiteral("USB: No permission to open /dev/hidraw3. Allow access with the udev rule "
+                                     "70-kt58.rules (README, \"USB access\"), then plug the device in again."));
+    EXPECT_FALSE(window.Session().HasOpenLink());
+}
+
+// The status label follows the attached KT-58: "Detect HID" when one is found, "OffLine" once it
+// went away while the window shows.
+TEST_F(ConnectionTest, TheStatusLabelFollowsTheAttachedDevice)
+{
+    kt58::test::FakeHidBackend backend;
+    backend.Attach("/dev/hidraw1");
+    MainOptions options = kt58::test::TestMainOptions();
+    options.hidBackend = &backend;
+    TfmMain window(options);
+    kt58::test::StopStartConnect(window);
+    Label* status = window.Frame().presetBar.lbStatus;
+    EXPECT_EQ(status->text(), QStringLiteral("Detect HID")) << "found at start-up";
+
+    backend.Unplug("/dev/hidraw1");
+    window.Session().PollHidDevices();
+    EXPECT_EQ(status->text(), QStringLiteral("Detect HID")) << "the window is not shown";
+
+    window.show();
+    backend.Attach("/dev/hidraw2");
+    window.Session().PollHidDevices();
+    backend.Unplug("/dev/hidraw2");
+    window.Session().PollHidDevices();
+    EXPECT_EQ(status->text(), QStringLiteral("OffLine"));
+    backend.Attach("/dev/hidraw3");
+    window.Session().PollHidDevices();
+    EXPECT_EQ(status->text(), QStringLiteral("Detect HID"));
+}
+
+// The dialog's status line while the network candidate connects and once it is connected.
+TEST_F(ConnectionTest, TheNetworkCandidateShowsItsConnectionOnTheDialog)
+{
+    sim::SimHost good;
+    ASSERT_TRUE(good.Ok());
+    MainOptions options = kt58::test::TestMainOptions();
+    options.tcpPort = good.TcpPort();
+    TfmMain window(options);
+    kt58::test::StopStartConnect(window);
+    window.show();
+    QStringList shown;
+    QObject::connect(&window.ConnectionDialog().Scan(), &ConnectionScan::stateChanged, &window, [&] {
+        const QString text = window.ConnectionDialog().ScanText();
+        if (shown.isEmpty() || shown.last() != text) shown << text;
+    });
+    QTimer::singleShot(0, &window, [&] { window.rzbMenuLinkClick(); });
+    ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Scan Ethernet"), QStringLiteral("Network Connecting"),
+                                  QStringLiteral("Connecting IP:127.0.0.1")}));
+}
+
+// The preset bar shows the preset the device reports as current when the editor connects.
+TEST_F(ConnectionTest, ThePresetBarShowsTheDevicesCurrentPresetAfterConnecting)
+{
+    sim::SimHost good;
+    ASSERT_TRUE(good.Ok());
+    good.Device().SetStoredSlot(6, good.Device().Image());
+    good.Device().Receive(CM_MCS_CMD(1, Code::RecallPreset, 7).ToBytes(1));  // the device is on U07
+    ASSERT_EQ(good.Device().CurrentPreset(), 7);
+    MainOptions options = kt58::test::TestMainOptions();
+    options.tcpPort = good.TcpPort();
+    TfmMain window(options);
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }));
+    EXPECT_EQ(window.Frame().presetBar.lbPstNum->text(), QStringLiteral("U07"));
+}
+
 TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
 {
     sim::SimHost good;
@@ -261,10 +353,42 @@ TEST_F(OnlineWindowTest, ARecalledPresetIsShownAsTheCurrentOne)
     EXPECT_EQ(window->Session().CurrentPreset(), 7);
 }
 
+// File/Open online sends the file, its end of bulk with a 50000 ms wait, and then brings the
+// link's reply time-out to 5000 ms, so a lost end of bulk is resent every 5 s.
+TEST_F(OnlineWindowTest, FileOpenLeavesTheLinkAtAFiveSecondReplyTimeOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("show.prs"));
+    ASSERT_TRUE(PresetFile::Save(path, window->Model(), nullptr));
+    window->openFileChooser = [&](const QString&, const QString&) { return path; };
+    const int endsOfBulk = sim.Device().CountReceived(0x12);
+    window->OpenClick();
+    EXPECT_EQ(window->Session().Link()->Core().ReplyTimeout(), std::chrono::milliseconds(5000));
+    EXPECT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x12) > endsOfBulk; }))
+        << "the file's end of bulk went out";
+}
+
 TEST_F(OnlineWindowTest, ExitSaysGoodbyeToTheDevice)
 {
     EXPECT_FALSE(window->close());
     window->ExitDialog().btnOKClick();
     ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
     EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
+}
+
+// The goodbye leaves before the link closes, even queued behind a frame whose reply is slow: the
+// window closes once 0x11 has been written, and the program ends with the window, link and all.
+TEST_F(OnlineWindowTest, TheGoodbyeReachesTheDeviceBeforeTheLinkCloses)
+{
+    sim::SimFaults slow;
+    slow.delayMs = 400;
+    sim.Device().SetFaults(slow);
+    // Just after the device received a frame: its reply is 400 ms away and the goodbye queues
+    // behind it.
+    const int before = sim.Device().CountReceived();
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived() > before; }));
+    window->ExitDialog().btnOKClick();
+    ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
+    window.reset();
+    EXPECT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x11) == 1; }, 1000));
 }

@@ -5,8 +5,11 @@
 #include "platform/Label.h"
 #include "ui/dialogs/TfmInformation.h"
 #include "session/DeviceSession.h"
+#include "ui/main/MainSessionScreen.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -90,4 +93,18 @@ TEST_F(MainWindowTest, DownloadAndFactoryDefaultNeedAConnection)
         (window.get()->*action)();
         EXPECT_EQ(said, QStringLiteral("You Must Connect First !!"));
     }
+}
+
+TEST_F(MainWindowTest, ADownloadNamesThePresetsItLeavesBehindInOneBox)
+{
+    kt58::MainSessionScreen screen(*window);
+    QString said;
+    QTimer::singleShot(0, window.get(), [&said] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        said = box->text();
+        box->accept();
+    });
+    screen.ShowPresetsNotRestored({2, 19});
+    EXPECT_EQ(said, QStringLiteral("These presets of the file are damaged and will not be restored: U03, U20"));
 }

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "RefreshFixture.h"
 
+#include "editors/LevelReplyFixture.h"
 #include "model/LUnitControl.h"
 
 #include "platform/BitmapButton.h"
@@ -65,4 +66,42 @@ TEST_F(MainWindowTest, CapturesEveryPageAsShownOnScreen)
             EXPECT_TRUE(shown.save(path)) << path.toStdString();
         }
     }
+}
+
+// The Gate, Comp and Limit pages after edits through their own controls, with levels and
+// activity from a level reply, for looking at.
+TEST_F(MainWindowTest, RendersTheDynamicsPagesAfterEdits)
+{
+    auto type = [](kt58::ValueEdit* edit, const char* text) {
+        edit->setText(QString::fromLatin1(text));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    const kt58::pages::PageAreaControls& p = P();
+    type(p.gate.channels[1].threshold.edit, "-40");
+    type(p.gate.channels[1].hold.edit, "250");
+    type(p.gate.channels[2].threshold.edit, "-62.5");
+    type(p.comp.channels[4].threshold.edit, "-20");
+    type(p.comp.channels[4].ratio.edit, "4");
+    type(p.comp.channels[4].attack.edit, "12");
+    type(p.comp.channels[6].ratio.edit, "30");
+    for (int i = 0; i < 6; ++i) p.comp.channels[4].knee.upDown->click(kt58::UpDown::Button::Up);
+    p.limit.channels[5].threshold.bar->setPosition(-24);
+    type(p.limit.channels[5].knee.edit, "6");
+    QTest::qWait(5);  // the deferred redraws
+    // InB at -20 dB, Out2 at -6 dB compressing, Out3 at -3 dB limiting.
+    window->OnLevelReply(kt58::test::LevelReply({kt58::test::Db(-30), kt58::test::Db(-20), 0, kt58::test::Db(-40),
+                                                 kt58::test::Db(-6), kt58::test::Db(-3), 0, 0, 0},
+                                                0x0402));
+    QDir().mkpath(QStringLiteral(KT58_WINDOW_RENDER_DIR));
+    using kt58::TfmMain;
+    for (int page : {int(TfmMain::PageGate), int(TfmMain::PageComp), int(TfmMain::PageLimit)}) {
+        F().pageBar.rzbMenu[std::size_t(page)]->userClick();
+        QCoreApplication::processEvents();
+        const QString path =
+            QStringLiteral(KT58_WINDOW_RENDER_DIR "/edited-%1.png").arg(QString::fromLatin1(kt58::pages::PageName(page)));
+        EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+    }
+    EXPECT_EQ(p.gate.lbName->text(), QStringLiteral("In C  Gate"));
+    EXPECT_EQ(p.comp.lbName->text(), QStringLiteral("Out 2  RMS Compressor"));
+    EXPECT_EQ(p.limit.lbName->text(), QStringLiteral("Out 3  Peak Limit"));
 }

@@ -1,5 +1,5 @@
-#include "platform/GdiPainter.h"
-#include "platform/GdiPixels.h"
+#include "platform/PixelMath.h"
+#include "platform/PixelPainter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,7 +17,7 @@ namespace {
 void EnsureApp()
 {
     static int argc = 1;
-    static char name[] = "gdi_painter_test";
+    static char name[] = "pixel_painter_test";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) new QApplication(argc, argv);
 }
@@ -75,7 +75,7 @@ TEST(TruncPixel, TruncatesTowardZeroAndSaturates)
     for (const auto& c : cases) EXPECT_EQ(TruncPixel(c.in), c.out) << c.in;
 }
 
-TEST(GdiPainter, LineLeavesOutItsLastPixel)
+TEST(PixelPainter, LineLeavesOutItsLastPixel)
 {
     EnsureApp();
     const struct {
@@ -91,7 +91,7 @@ TEST(GdiPainter, LineLeavesOutItsLastPixel)
     };
     for (const auto& c : cases) {
         QImage img = Blank();
-        GdiPainter p(&img);
+        PixelPainter p(&img);
         p.SetPenColor(Qt::white);
         p.MoveTo(c.from.x(), c.from.y());
         p.LineTo(c.to.x(), c.to.y());
@@ -103,7 +103,7 @@ TEST(GdiPainter, LineLeavesOutItsLastPixel)
         EXPECT_EQ(p.PenPos(), c.to);
     }
     QImage img = Blank();
-    GdiPainter p(&img);
+    PixelPainter p(&img);
     p.SetPenColor(Qt::white);
     p.MoveTo(5, 5);
     p.LineTo(5, 5);
@@ -111,11 +111,11 @@ TEST(GdiPainter, LineLeavesOutItsLastPixel)
     EXPECT_EQ(CountNot(img, Black), 0) << "a line of length 0 draws nothing";
 }
 
-TEST(GdiPainter, LinesFarOffTheImageDrawTheirVisiblePart)
+TEST(PixelPainter, LinesFarOffTheImageDrawTheirVisiblePart)
 {
     EnsureApp();
     QImage img = Blank();
-    GdiPainter p(&img);
+    PixelPainter p(&img);
     p.SetPenColor(Qt::white);
     p.MoveTo(-PixelLimit, 5);
     p.LineTo(PixelLimit, 5);
@@ -132,14 +132,14 @@ TEST(GdiPainter, LinesFarOffTheImageDrawTheirVisiblePart)
     }
 }
 
-TEST(GdiPainter, DashedAndDottedLinesFollowTheirPatterns)
+TEST(PixelPainter, DashedAndDottedLinesFollowTheirPatterns)
 {
     EnsureApp();
-    for (auto style : {GdiPainter::PenStyle::Dash, GdiPainter::PenStyle::Dot}) {
-        const int on = style == GdiPainter::PenStyle::Dash ? GdiPainter::DashOn : GdiPainter::DotOn;
-        const int off = style == GdiPainter::PenStyle::Dash ? GdiPainter::DashOff : GdiPainter::DotOff;
+    for (auto style : {PixelPainter::PenStyle::Dash, PixelPainter::PenStyle::Dot}) {
+        const int on = style == PixelPainter::PenStyle::Dash ? PixelPainter::DashOn : PixelPainter::DotOn;
+        const int off = style == PixelPainter::PenStyle::Dash ? PixelPainter::DashOff : PixelPainter::DotOff;
         QImage img = Blank(60, 4);
-        GdiPainter p(&img);
+        PixelPainter p(&img);
         p.SetPenColor(Qt::white);
         p.SetPenStyle(style);
         p.MoveTo(0, 1);
@@ -149,16 +149,16 @@ TEST(GdiPainter, DashedAndDottedLinesFollowTheirPatterns)
     }
 }
 
-TEST(GdiPainter, InvertingPenRestoresTheImageWhenDrawnTwice)
+TEST(PixelPainter, InvertingPenRestoresTheImageWhenDrawnTwice)
 {
     EnsureApp();
     QImage img = Blank();
     img.setPixel(5, 5, Red);
     const QImage before = img.copy();
-    GdiPainter p(&img);
-    p.SetPenMode(GdiPainter::PenMode::Not);
-    p.SetPenStyle(GdiPainter::PenStyle::Dot);
-    p.SetBrushStyle(GdiPainter::BrushStyle::Clear);
+    PixelPainter p(&img);
+    p.SetPenMode(PixelPainter::PenMode::Not);
+    p.SetPenStyle(PixelPainter::PenStyle::Dot);
+    p.SetBrushStyle(PixelPainter::BrushStyle::Clear);
     p.Rectangle(3, 3, 20, 15);
     p.End();
     EXPECT_EQ(img.pixel(3, 3), White) << "black inverted";
@@ -169,11 +169,11 @@ TEST(GdiPainter, InvertingPenRestoresTheImageWhenDrawnTwice)
     EXPECT_EQ(img, before);
 }
 
-TEST(GdiPainter, RectangleAndEllipseCoverLeftToRightMinusOne)
+TEST(PixelPainter, RectangleAndEllipseCoverLeftToRightMinusOne)
 {
     EnsureApp();
     QImage img = Blank();
-    GdiPainter p(&img);
+    PixelPainter p(&img);
     p.SetPenColor(Qt::white);
     p.SetBrushColor(Qt::red);
     p.Rectangle(2, 3, 8, 7);
@@ -184,7 +184,7 @@ TEST(GdiPainter, RectangleAndEllipseCoverLeftToRightMinusOne)
     EXPECT_EQ(img.pixel(6, 5), Red);
 
     QImage e = Blank();
-    GdiPainter q(&e);
+    PixelPainter q(&e);
     q.SetPenColor(Qt::white);
     q.SetBrushColor(Qt::red);
     q.Ellipse(2, 3, 22, 19);
@@ -194,18 +194,18 @@ TEST(GdiPainter, RectangleAndEllipseCoverLeftToRightMinusOne)
     EXPECT_EQ(e.pixel(12, 11), Red);
 
     QImage f = Blank();
-    GdiPainter r(&f);
+    PixelPainter r(&f);
     r.SetBrushColor(Qt::white);
     r.FillRect(QRect(QPoint(4, 4), QPoint(9, 9)));  // Qt corners: 4..9
     r.End();
     EXPECT_EQ(PaintedBounds(f), QRect(QPoint(4, 4), QPoint(9, 9)));
 }
 
-TEST(GdiPainter, WidePensHaveRoundCaps)
+TEST(PixelPainter, WidePensHaveRoundCaps)
 {
     EnsureApp();
     QImage img = Blank(50, 30);
-    GdiPainter p(&img);
+    PixelPainter p(&img);
     p.SetPenColor(Qt::white);
     p.SetPenWidth(6);
     p.MoveTo(10, 12);
@@ -220,11 +220,11 @@ TEST(GdiPainter, WidePensHaveRoundCaps)
     EXPECT_EQ(img.pixel(20, 16), Black);
 }
 
-TEST(GdiPainter, NothingIsAntiAliasedButTheTranslucentFigure)
+TEST(PixelPainter, NothingIsAntiAliasedButTheTranslucentFigure)
 {
     EnsureApp();
     QImage img = Blank(60, 40);
-    GdiPainter p(&img);
+    PixelPainter p(&img);
     p.SetPenColor(Qt::white);
     p.SetPenWidth(5);
     p.MoveTo(3, 3);
@@ -232,13 +232,13 @@ TEST(GdiPainter, NothingIsAntiAliasedButTheTranslucentFigure)
     p.SetBrushColor(Qt::white);
     p.Ellipse(10, 20, 30, 38);
     p.SetFontColor(Qt::white);
-    p.SetBrushStyle(GdiPainter::BrushStyle::Clear);
+    p.SetBrushStyle(PixelPainter::BrushStyle::Clear);
     p.TextOut(30, 2, QStringLiteral("Aq1"));
     p.End();
     EXPECT_EQ(Colours(img), (std::set<QRgb>{Black, White}));
 
     QImage fill = Blank(60, 40);
-    GdiPainter f(&fill);
+    PixelPainter f(&fill);
     f.FillFigure(QPolygonF({QPointF(5, 5), QPointF(50, 8), QPointF(30, 35)}), QColor(128, 128, 128, 30));
     f.End();
     const QRgb tint = fill.pixel(30, 15);
@@ -247,13 +247,13 @@ TEST(GdiPainter, NothingIsAntiAliasedButTheTranslucentFigure)
     EXPECT_EQ(Colours(fill), (std::set<QRgb>{Black, tint})) << "blended, but with hard edges";
 }
 
-TEST(GdiPainter, TextStandsOnItsTopLeftCorner)
+TEST(PixelPainter, TextStandsOnItsTopLeftCorner)
 {
     EnsureApp();
     QImage img = Blank(80, 40);
-    GdiPainter p(&img);
+    PixelPainter p(&img);
     p.SetFontColor(Qt::white);
-    p.SetBrushStyle(GdiPainter::BrushStyle::Clear);
+    p.SetBrushStyle(PixelPainter::BrushStyle::Clear);
     p.TextOut(10, 20, QStringLiteral("Hg"));
     const int th = p.TextHeight(QStringLiteral("Hg"));
     const int tw = p.TextWidth(QStringLiteral("Hg"));
@@ -269,14 +269,14 @@ TEST(GdiPainter, TextStandsOnItsTopLeftCorner)
 
     // With a solid brush the text cell is filled first, as the canvas's opaque background.
     QImage opaque = Blank(80, 40);
-    GdiPainter q(&opaque);
+    PixelPainter q(&opaque);
     q.SetFontColor(Qt::white);
     q.SetBrushColor(Qt::red);
     q.TextOut(10, 20, QStringLiteral("Hg"));
     q.End();
     EXPECT_EQ(PaintedBounds(opaque), QRect(10, 20, tw, th));
     QImage clear = Blank(80, 40);
-    GdiPainter r(&clear);
+    PixelPainter r(&clear);
     r.SetBrushColor(Qt::red);
     r.SetTransparentText();
     r.TextOut(10, 20, QStringLiteral("Hg"));
@@ -284,13 +284,13 @@ TEST(GdiPainter, TextStandsOnItsTopLeftCorner)
     EXPECT_EQ(clear.pixel(10, 20), Black);
 }
 
-TEST(GdiPainter, TranslucentFiguresFillEvenOddAndOutlineEachPixelOnce)
+TEST(PixelPainter, TranslucentFiguresFillEvenOddAndOutlineEachPixelOnce)
 {
     EnsureApp();
     const QColor grey(128, 128, 128, 30);
     // Two overlapping squares in one figure: the overlap is outside by the even-odd rule.
     QImage img = Blank(60, 40);
-    GdiPainter p(&img);
+    PixelPainter p(&img);
     p.FillFigure(QPolygonF({QPointF(5, 5), QPointF(35, 5), QPointF(35, 30), QPointF(5, 30), QPointF(5, 5),
                             QPointF(20, 10), QPointF(50, 10), QPointF(50, 35), QPointF(20, 35), QPointF(20, 10)}),
                  grey);
@@ -302,7 +302,7 @@ TEST(GdiPainter, TranslucentFiguresFillEvenOddAndOutlineEachPixelOnce)
 
     // An outline that runs back over itself tints its pixels once.
     QImage line = Blank(60, 10);
-    GdiPainter q(&line);
+    PixelPainter q(&line);
     q.StrokeFigure(QPolygonF({QPointF(5, 5), QPointF(40, 5), QPointF(10, 5)}), grey);
     q.End();
     for (int x = 5; x <= 40; ++x) EXPECT_EQ(qRed(line.pixel(x, 5)), 15) << x;
@@ -310,14 +310,14 @@ TEST(GdiPainter, TranslucentFiguresFillEvenOddAndOutlineEachPixelOnce)
     EXPECT_EQ(line.pixel(20, 4), Black);
 }
 
-TEST(GdiPainter, ImagesAreCopiedPixelForPixel)
+TEST(PixelPainter, ImagesAreCopiedPixelForPixel)
 {
     EnsureApp();
     QImage src(5, 4, QImage::Format_RGB32);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 5; ++x) src.setPixel(x, y, qRgb(x * 40, y * 60, 7));
     QImage img = Blank(10, 10);
-    GdiPainter p(&img);
+    PixelPainter p(&img);
     p.DrawImage(7, -1, src);  // clipped at the right and the top
     p.End();
     EXPECT_EQ(img.pixel(7, 0), src.pixel(0, 1));

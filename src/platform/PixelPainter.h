@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GdiFont.h"
+#include "platform/PixelFont.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,8 +16,8 @@
 
 namespace kt58 {
 
-// A drawing canvas on an image with the conventions of the Windows GDI canvas that the
-// editor's own controls were designed on, so that their pixel rules carry over:
+// A pixel-exact drawing canvas on an image. The response plots place every line, cell and
+// label by these rules, so they are fixed here rather than left to Qt's rasteriser:
 // - LineTo draws from the pen position up to, but not including, the end point; a line of
 //   length 0 draws nothing. One-pixel pens may be dashed or dotted and may invert (pen mode
 //   Not); wider pens are solid with round caps and joins.
@@ -26,12 +26,12 @@ namespace kt58 {
 // - TextOut places the text's top-left cell corner at (x, y), in the font's colour; the cell
 //   behind it is filled with the brush colour while the brush is solid, unless transparent
 //   text was asked for after the last brush change.
-// - Nothing is anti-aliased. The only blended drawing is FillFigure/StrokeFigure, which stands
-//   in for the translucent path fill of the GDI+ library (no smoothing, alpha honoured).
+// - Nothing is anti-aliased. The only blended drawing is FillFigure/StrokeFigure, the
+//   translucent area of a plot's selected band (no smoothing, alpha honoured).
 // The pen, brush, font and pen position stay with the canvas across targets, as a canvas
 // keeps them across the bitmaps it draws on. Coordinates far off the image are clipped before
 // they reach Qt's fixed-point rasteriser.
-class GdiPainter {
+class PixelPainter {
 public:
     enum class PenStyle { Solid, Dash, Dot };
     enum class PenMode { Copy, Not };
@@ -40,11 +40,11 @@ public:
     // Cosmetic dash patterns, pixels on then off.
     static constexpr int DashOn = 18, DashOff = 6, DotOn = 3, DotOff = 3;
 
-    GdiPainter() = default;
-    explicit GdiPainter(QImage* target);
-    ~GdiPainter();
-    GdiPainter(const GdiPainter&) = delete;
-    GdiPainter& operator=(const GdiPainter&) = delete;
+    PixelPainter() = default;
+    explicit PixelPainter(QImage* target);
+    ~PixelPainter();
+    PixelPainter(const PixelPainter&) = delete;
+    PixelPainter& operator=(const PixelPainter&) = delete;
 
     // Ends drawing on the old target; nothing is drawn while the target is null or empty.
     void SetTarget(QImage* target);
@@ -69,8 +69,8 @@ public:
     void SetTransparentText() { transparentText = true; }
     bool TextIsTransparent() const { return transparentText || brushStyle != BrushStyle::Solid; }
 
-    const GdiFont& Font() const { return font; }
-    void SetFont(const GdiFont& f);
+    const PixelFont& Font() const { return font; }
+    void SetFont(const PixelFont& f);
     void SetFontColor(QColor colour);
     void SetFontSize(int points);
     void SetFontName(const QString& name);
@@ -89,7 +89,7 @@ public:
     int TextHeight(const QString& text) const;  // ascent + descent of the font
     void DrawImage(int x, int y, const QImage& image);
 
-    // Translucent figure of the GDI+ stand-in: points are pixel centres, even-odd filled.
+    // Translucent figure: points are pixel centres, even-odd filled.
     void FillFigure(const QPolygonF& figure, QColor colour);
     void StrokeFigure(const QPolygonF& points, QColor colour);  // one-unit open outline
 
@@ -111,7 +111,7 @@ private:
     QColor brushColor = Qt::white;
     BrushStyle brushStyle = BrushStyle::Solid;
     bool transparentText = false;
-    GdiFont font;
+    PixelFont font;
     mutable std::optional<QFont> qtFont;
     QPoint penPos;
 };

@@ -1,4 +1,4 @@
-#include "platform/GdiPlusCurve.h"
+#include "platform/CardinalSpline.h"
 
 #include <gtest/gtest.h>
 

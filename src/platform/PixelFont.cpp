@@ -1,4 +1,4 @@
-#include "platform/GdiFont.h"
+#include "platform/PixelFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -31,7 +31,7 @@ constexpr const char* ExtraFiles[] = {
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
 };
 
-// MulDiv: rounds half away from zero.
+// number * numerator / denominator, rounded half away from zero.
 int MulDiv(int number, int numerator, int denominator)
 {
     return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
@@ -39,17 +39,17 @@ int MulDiv(int number, int numerator, int denominator)
 
 }  // namespace
 
-int GdiFont::Size() const
+int PixelFont::Size() const
 {
     return -MulDiv(height, 72, PixelsPerInch);
 }
 
-void GdiFont::SetSize(int points)
+void PixelFont::SetSize(int points)
 {
     height = -MulDiv(points, PixelsPerInch, 72);
 }
 
-QFont GdiFont::ToQFont() const
+QFont PixelFont::ToQFont() const
 {
     LoadStandIns();
     // A positive (cell) height is taken as the character height: close enough for the few
@@ -66,7 +66,7 @@ QFont GdiFont::ToQFont() const
     return font;
 }
 
-QString GdiFont::StandInFamily(const QString& face)
+QString PixelFont::StandInFamily(const QString& face)
 {
     const QString key = face.trimmed().toLower();
     for (const StandIn& s : StandIns) {
@@ -75,7 +75,7 @@ QString GdiFont::StandInFamily(const QString& face)
     return QStringLiteral("Tahoma");
 }
 
-bool GdiFont::LoadStandIns()
+bool PixelFont::LoadStandIns()
 {
     static const bool loaded = [] {
         bool all = true;

@@ -10,10 +10,10 @@
 
 namespace kt58 {
 
-// Scan conversion for the canvas stand-in, written straight into 32-bit images, so that every
+// Scan conversion for PixelPainter, written straight into 32-bit images, so that every
 // pixel rule is our own (Qt's rasteriser would hand large jobs to its thread pool and round
 // wide strokes its own way). Coordinates must be clipped to a sane range by the caller.
-namespace GdiRaster {
+namespace PixelRaster {
 
 enum class Mode { Copy, Invert };
 
@@ -29,15 +29,15 @@ void Pixels(QImage& image, std::span<const QPoint> pixels, QRgb colour, Mode mod
 // (x, y) centred on (x + 0.5, y + 0.5).
 void WideStroke(QImage& image, std::span<const QPointF> points, double width, QRgb colour);
 
-// A figure filled by the even-odd rule and blended with colour's alpha; points are in the
-// GDI+ convention, pixel (x, y) centred on (x, y).
+// A figure filled by the even-odd rule and blended with colour's alpha; points are in
+// figure units, pixel (x, y) centred on (x, y).
 void BlendFigure(QImage& image, const QPolygonF& figure, QColor colour);
-// A one-pixel open outline through points (GDI+ convention), blended once per pixel.
+// A one-pixel open outline through points (figure units), blended once per pixel.
 void BlendOutline(QImage& image, const QPolygonF& points, QColor colour);
 
 // Copies source with its top-left corner at (x, y), clipped; same formats only.
 void Copy(QImage& image, int x, int y, const QImage& source);
 
-}  // namespace GdiRaster
+}  // namespace PixelRaster
 
 }  // namespace kt58

@@ -1,4 +1,4 @@
-#include "platform/GdiRaster.h"
+#include "platform/PixelRaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace kt58::GdiRaster {
+namespace kt58::PixelRaster {
 
 namespace {
 
@@ -211,4 +211,4 @@ void Copy(QImage& image, int x, int y, const QImage& source)
     }
 }
 
-}  // namespace kt58::GdiRaster
+}  // namespace kt58::PixelRaster

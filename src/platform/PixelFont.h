@@ -6,16 +6,16 @@
 
 namespace kt58 {
 
-// A canvas font as the Windows class library describes it: a face name, a height in pixels
-// (negative: character height without internal leading, as the form resources give it;
-// positive: cell height), a colour and a style. Sizes in points convert at 96 pixels per inch.
+// A canvas font: a face name, a height in pixels (negative: character height without
+// internal leading, as the controls' settings give it; positive: cell height), a colour and
+// a style. Sizes in points convert at 96 pixels per inch.
 //
 // Faces are drawn with free stand-ins loaded from pinned font files, so text metrics are the
-// same on every machine: "Tahoma" (and the old "MS Sans Serif") with Wine's metric-compatible
+// same on every machine: "Tahoma" (and "MS Sans Serif") with Wine's metric-compatible
 // Tahoma, "Times New Roman" with Liberation Serif, "Arial" with Liberation Sans, "Courier New"
 // with Liberation Mono; any other face falls back to the Tahoma stand-in. Text is never
 // anti-aliased.
-class GdiFont {
+class PixelFont {
 public:
     static constexpr int PixelsPerInch = 96;
     static constexpr int DefaultHeightPixels = 16;  // what a height of 0 selects
@@ -33,7 +33,7 @@ public:
     // The Qt font that draws this one: stand-in family, pixel size, no anti-aliasing, no hinting.
     QFont ToQFont() const;
 
-    friend bool operator==(const GdiFont&, const GdiFont&) = default;
+    friend bool operator==(const PixelFont&, const PixelFont&) = default;
 
     // The family that stands in for face (after the pinned files are loaded).
     static QString StandInFamily(const QString& face);

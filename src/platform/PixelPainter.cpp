@@ -1,6 +1,6 @@
-#include "platform/GdiPainter.h"
+#include "platform/PixelPainter.h"
 
-#include "platform/GdiRaster.h"
+#include "platform/PixelRaster.h"
 
 #include <QFontMetrics>
 #include <QLineF>
@@ -64,22 +64,22 @@ bool Collinear(QPoint a, QPoint b, QPoint c)
 
 }  // namespace
 
-GdiPainter::GdiPainter(QImage* target) : target(target) {}
+PixelPainter::PixelPainter(QImage* target) : target(target) {}
 
-GdiPainter::~GdiPainter() { End(); }
+PixelPainter::~PixelPainter() { End(); }
 
-void GdiPainter::SetTarget(QImage* image)
+void PixelPainter::SetTarget(QImage* image)
 {
     End();
     target = image;
 }
 
-void GdiPainter::End()
+void PixelPainter::End()
 {
     if (painter.isActive()) painter.end();
 }
 
-QPainter* GdiPainter::Begin()
+QPainter* PixelPainter::Begin()
 {
     if (!target || target->isNull()) return nullptr;
     if (!painter.isActive()) {
@@ -91,48 +91,48 @@ QPainter* GdiPainter::Begin()
     return &painter;
 }
 
-void GdiPainter::SetBrushColor(QColor colour)
+void PixelPainter::SetBrushColor(QColor colour)
 {
     brushColor = colour;
     transparentText = false;
 }
 
-void GdiPainter::SetBrushStyle(BrushStyle style)
+void PixelPainter::SetBrushStyle(BrushStyle style)
 {
     brushStyle = style;
     transparentText = false;
 }
 
-void GdiPainter::SetFont(const GdiFont& f)
+void PixelPainter::SetFont(const PixelFont& f)
 {
     if (f == font) return;
     font = f;
     qtFont.reset();
 }
 
-void GdiPainter::SetFontColor(QColor colour) { font.color = colour; }
+void PixelPainter::SetFontColor(QColor colour) { font.color = colour; }
 
-void GdiPainter::SetFontSize(int points)
+void PixelPainter::SetFontSize(int points)
 {
-    GdiFont f = font;
+    PixelFont f = font;
     f.SetSize(points);
     SetFont(f);
 }
 
-void GdiPainter::SetFontName(const QString& name)
+void PixelPainter::SetFontName(const QString& name)
 {
-    GdiFont f = font;
+    PixelFont f = font;
     f.name = name;
     SetFont(f);
 }
 
-const QFont& GdiPainter::QtFont() const
+const QFont& PixelPainter::QtFont() const
 {
     if (!qtFont) qtFont = font.ToQFont();
     return *qtFont;
 }
 
-void GdiPainter::LineTo(int x, int y)
+void PixelPainter::LineTo(int x, int y)
 {
     const QPoint from = penPos;
     penPos = QPoint(x, y);
@@ -140,7 +140,7 @@ void GdiPainter::LineTo(int x, int y)
     else ThinLine(from, penPos);
 }
 
-void GdiPainter::PolylineTo(std::span<const QPoint> points)
+void PixelPainter::PolylineTo(std::span<const QPoint> points)
 {
     if (points.empty()) return;
     if (penWidth == 1) {
@@ -189,12 +189,12 @@ void GdiPainter::PolylineTo(std::span<const QPoint> points)
     flush();
 }
 
-void GdiPainter::StrokeRun(std::span<const QPointF> points)
+void PixelPainter::StrokeRun(std::span<const QPointF> points)
 {
     QPainter* p = Begin();
     if (!p) return;
-    if (GdiRaster::Direct(*target)) {
-        GdiRaster::WideStroke(*target, points, penWidth, penColor.rgb());
+    if (PixelRaster::Direct(*target)) {
+        PixelRaster::WideStroke(*target, points, penWidth, penColor.rgb());
         return;
     }
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -203,7 +203,7 @@ void GdiPainter::StrokeRun(std::span<const QPointF> points)
     p->drawPolyline(points.data(), int(points.size()));
 }
 
-void GdiPainter::WideLine(QPoint from, QPoint to)
+void PixelPainter::WideLine(QPoint from, QPoint to)
 {
     const QPoint pos = penPos;
     penPos = from;
@@ -212,16 +212,16 @@ void GdiPainter::WideLine(QPoint from, QPoint to)
     penPos = pos;
 }
 
-void GdiPainter::SolidSpan(QRect span)
+void PixelPainter::SolidSpan(QRect span)
 {
     QPainter* p = Begin();
     if (!p) return;
     span = span.intersected(target->rect());
     if (span.isEmpty()) return;
-    if (GdiRaster::Direct(*target)) {
-        const auto mode = penMode == PenMode::Not ? GdiRaster::Mode::Invert : GdiRaster::Mode::Copy;
+    if (PixelRaster::Direct(*target)) {
+        const auto mode = penMode == PenMode::Not ? PixelRaster::Mode::Invert : PixelRaster::Mode::Copy;
         for (int y = span.top(); y <= span.bottom(); ++y)
-            GdiRaster::Span(*target, y, span.left(), span.right(), penColor.rgb(), mode);
+            PixelRaster::Span(*target, y, span.left(), span.right(), penColor.rgb(), mode);
         return;
     }
     p->setCompositionMode(penMode == PenMode::Not ? QPainter::RasterOp_NotDestination
@@ -230,13 +230,13 @@ void GdiPainter::SolidSpan(QRect span)
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void GdiPainter::PlotPixels(const QPoint* pixels, int count)
+void PixelPainter::PlotPixels(const QPoint* pixels, int count)
 {
     QPainter* p = Begin();
     if (!p || count <= 0) return;
-    if (GdiRaster::Direct(*target)) {
-        GdiRaster::Pixels(*target, std::span<const QPoint>(pixels, std::size_t(count)), penColor.rgb(),
-                          penMode == PenMode::Not ? GdiRaster::Mode::Invert : GdiRaster::Mode::Copy);
+    if (PixelRaster::Direct(*target)) {
+        PixelRaster::Pixels(*target, std::span<const QPoint>(pixels, std::size_t(count)), penColor.rgb(),
+                          penMode == PenMode::Not ? PixelRaster::Mode::Invert : PixelRaster::Mode::Copy);
         return;
     }
     p->setPen(QPen(penColor, 0));
@@ -246,7 +246,7 @@ void GdiPainter::PlotPixels(const QPoint* pixels, int count)
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void GdiPainter::ThinLine(QPoint from, QPoint to)
+void PixelPainter::ThinLine(QPoint from, QPoint to)
 {
     if (from == to || !target || target->isNull()) return;
     const std::int64_t dx = std::int64_t(to.x()) - from.x();
@@ -293,7 +293,7 @@ void GdiPainter::ThinLine(QPoint from, QPoint to)
     PlotPixels(pixels.data(), int(pixels.size()));
 }
 
-void GdiPainter::Rectangle(int left, int top, int right, int bottom)
+void PixelPainter::Rectangle(int left, int top, int right, int bottom)
 {
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
@@ -337,7 +337,7 @@ void GdiPainter::Rectangle(int left, int top, int right, int bottom)
     StrokeRun(outline);
 }
 
-void GdiPainter::Ellipse(int left, int top, int right, int bottom)
+void PixelPainter::Ellipse(int left, int top, int right, int bottom)
 {
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
@@ -378,22 +378,22 @@ void GdiPainter::Ellipse(int left, int top, int right, int bottom)
     StrokeRun(outline);
 }
 
-void GdiPainter::FillRect(const QRect& rect)
+void PixelPainter::FillRect(const QRect& rect)
 {
     QPainter* p = Begin();
     if (!p || brushStyle == BrushStyle::Clear) return;
     const QRect clipped = rect.normalized().intersected(target->rect());
     if (clipped.isEmpty()) return;
-    if (brushStyle == BrushStyle::Solid && GdiRaster::Direct(*target)) {
+    if (brushStyle == BrushStyle::Solid && PixelRaster::Direct(*target)) {
         for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-            GdiRaster::Span(*target, y, clipped.left(), clipped.right(), brushColor.rgb());
+            PixelRaster::Span(*target, y, clipped.left(), clipped.right(), brushColor.rgb());
         return;
     }
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->fillRect(clipped, brushStyle == BrushStyle::Cross ? QBrush(brushColor, Qt::CrossPattern) : QBrush(brushColor));
 }
 
-void GdiPainter::FrameRect(const QRect& rect)
+void PixelPainter::FrameRect(const QRect& rect)
 {
     const QRect r = rect.normalized();
     if (r.isEmpty()) return;
@@ -412,18 +412,18 @@ void GdiPainter::FrameRect(const QRect& rect)
     penMode = mode;
 }
 
-int GdiPainter::TextWidth(const QString& text) const
+int PixelPainter::TextWidth(const QString& text) const
 {
     return QFontMetrics(QtFont()).horizontalAdvance(text);
 }
 
-int GdiPainter::TextHeight(const QString&) const
+int PixelPainter::TextHeight(const QString&) const
 {
     const QFontMetrics metrics(QtFont());
     return metrics.ascent() + metrics.descent();
 }
 
-void GdiPainter::TextOut(int x, int y, const QString& text)
+void PixelPainter::TextOut(int x, int y, const QString& text)
 {
     QPainter* p = Begin();
     if (!p || text.isEmpty()) return;
@@ -439,12 +439,12 @@ void GdiPainter::TextOut(int x, int y, const QString& text)
     p->drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
-void GdiPainter::DrawImage(int x, int y, const QImage& image)
+void PixelPainter::DrawImage(int x, int y, const QImage& image)
 {
     QPainter* p = Begin();
     if (!p || image.isNull()) return;
-    if (image.format() == target->format() && GdiRaster::Direct(*target)) {
-        GdiRaster::Copy(*target, x, y, image);
+    if (image.format() == target->format() && PixelRaster::Direct(*target)) {
+        PixelRaster::Copy(*target, x, y, image);
         return;
     }
     p->setCompositionMode(QPainter::CompositionMode_Source);
@@ -452,14 +452,14 @@ void GdiPainter::DrawImage(int x, int y, const QImage& image)
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void GdiPainter::FillFigure(const QPolygonF& figure, QColor colour)
+void PixelPainter::FillFigure(const QPolygonF& figure, QColor colour)
 {
     QPainter* p = Begin();
     if (!p || figure.size() < 3) return;
     QPolygonF guarded(figure.size());
     for (qsizetype i = 0; i < figure.size(); ++i) guarded[i] = Guard(figure[i]);
-    if (GdiRaster::Direct(*target)) {
-        GdiRaster::BlendFigure(*target, guarded, colour);
+    if (PixelRaster::Direct(*target)) {
+        PixelRaster::BlendFigure(*target, guarded, colour);
         return;
     }
     guarded.translate(0.5, 0.5);  // Qt centres pixels on halves
@@ -469,14 +469,14 @@ void GdiPainter::FillFigure(const QPolygonF& figure, QColor colour)
     p->drawPolygon(guarded, Qt::OddEvenFill);
 }
 
-void GdiPainter::StrokeFigure(const QPolygonF& points, QColor colour)
+void PixelPainter::StrokeFigure(const QPolygonF& points, QColor colour)
 {
     QPainter* p = Begin();
     if (!p || points.size() < 2) return;
     QPolygonF guarded(points.size());
     for (qsizetype i = 0; i < points.size(); ++i) guarded[i] = Guard(points[i]);
-    if (GdiRaster::Direct(*target)) {
-        GdiRaster::BlendOutline(*target, guarded, colour);
+    if (PixelRaster::Direct(*target)) {
+        PixelRaster::BlendOutline(*target, guarded, colour);
         return;
     }
     guarded.translate(0.5, 0.5);

@@ -1,0 +1,45 @@
+#include "link/ReplyMatch.h"
+
+#include "link/CommandCodes.h"
+
+namespace kt58 {
+
+std::optional<std::uint8_t> ExpectedReplyCode(std::uint8_t requestCode)
+{
+    switch (requestCode) {
+    case Code::Connect:
+    case Code::Identify:
+    case Code::CurrentPreset:
+    case Code::ReadEeprom:
+    case Code::PresetTable:
+    case Code::Download:
+    case Code::ReadStored:
+    case Code::ReadName:
+    case Code::LockStatus:
+    case Code::PassSubmit:
+    case Code::Levels:
+        return requestCode;
+    case Code::ReadState:
+        return Code::StateChunk;
+    case Code::WriteEeprom:
+    case Code::RecallPreset:
+    case Code::StorePreset:
+    case Code::FactoryReset:
+    case Code::SelectStored:
+    case Code::PresetName:
+    case Code::CopyChannel:
+        return Code::Acknowledge;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool CanAnswer(const BSTM& request, std::uint8_t replyCode)
+{
+    if (request.size() <= LCmd::CodeOffset) return false;
+    if (replyCode == Code::NotUnderstood) return true;
+    const std::optional<std::uint8_t> expected = ExpectedReplyCode(request[LCmd::CodeOffset]);
+    return !expected || *expected == replyCode;
+}
+
+}  // namespace kt58

@@ -1,0 +1,187 @@
+// The device dialogs as the main window owns and opens them, without a device: the menu items and
+// preset bar buttons that open them, names in the device's 8-bit encoding on the window and in
+// the preset lists, the refresh of the test-tone dialog, and renders of the dialogs to look at.
+#include "RefreshFixture.h"
+#include "WindowWaits.h"
+
+#include "link/CommandCodes.h"
+#include "model/LUnitControl.h"
+#include "ui/dialogs/TfmChNameList.h"
+#include "ui/dialogs/TfmLockSetup.h"
+#include "ui/dialogs/TfmRecallPreset.h"
+#include "ui/dialogs/TfmRs232Code.h"
+#include "ui/dialogs/TfmRs232CodeEnglish.h"
+#include "ui/dialogs/TfmStorePreset.h"
+#include "ui/dialogs/TfmTest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <functional>
+
+namespace kt58::test {
+namespace {
+
+QString ListName(PresetList& list, int row)
+{
+    return list.findChild<QTableWidget*>(QStringLiteral("vledPresetName"))->item(row, 1)->text();
+}
+
+// Each item and button opens its dialog modally over the window, which owns it; opening sends
+// nothing. The control-code document follows the language.
+TEST_F(RefreshTest, MenuItemsAndPresetButtonsOpenTheirDialogs)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        QDialog* dialog;
+    };
+    const MainMenuControls& m = F().menu;
+    const Case cases[] = {
+        {"Store", [&] { F().presetBar.bStore->userClick(); }, &window->StorePresetDialog()},
+        {"Recall", [&] { F().presetBar.bRecall->userClick(); }, &window->RecallPresetDialog()},
+        {"Lock", [&] { m.lock->trigger(); }, &window->LockSetupDialog()},
+        {"the hidden lock setup item", [&] { m.lockSetup->trigger(); }, &window->LockSetupDialog()},
+        {"Test Tone", [&] { m.testTone->trigger(); }, &window->TestToneDialog()},
+        {"Channel Name", [&] { m.chNameList->trigger(); }, &window->ChannelNameListDialog()},
+        {"control codes while English is shown", [&] { m.rs232Code->trigger(); }, &window->EnglishCodeDocument()},
+        {"control codes while Chinese is shown",
+         [&] {
+             window->ChineseSimplifiedClick();
+             m.rs232Code->trigger();
+             window->EnglishClick();
+         },
+         &window->ChineseCodeDocument()},
+    };
+    window->sent.clear();
+    for (const Case& c : cases) {
+        bool modal = false;
+        WhenShown(*c.dialog, [&] {
+            modal = QApplication::activeModalWidget() == c.dialog;
+            c.dialog->reject();
+        });
+        c.open();
+        EXPECT_TRUE(modal) << c.what;
+        EXPECT_FALSE(c.dialog->isVisible()) << c.what;
+        EXPECT_EQ(c.dialog->parent(), window.get()) << c.what;
+    }
+    EXPECT_TRUE(window->sent.empty());
+    // Their dialogs come with the link groups and the channel copy.
+    EXPECT_FALSE(m.link->isEnabled());
+    EXPECT_FALSE(m.copy->isEnabled());
+}
+
+// Names are bytes of one 8-bit encoding, GBK: the Matrix labels, the page buttons' hints, the
+// preset bar and both preset lists show the text those bytes spell, not one character per byte.
+TEST_F(RefreshTest, NamesShowAsTheDeviceEncodesThem)
+{
+    WriteName(Image(), ImageLayout::BlockOf(0), "\xb9\xc4\xd7\xe9", ImageLayout::ChannelNameSize);  // 鼓组
+    // The last character cut in half at the end of the field: shown without it.
+    WriteName(Image(), ImageLayout::BlockOf(5), "Sub\xb7\xb5\xcc\xfd\xb7", ImageLayout::ChannelNameSize);  // Sub返听 + half
+    WriteName(Image(), ImageLayout::ProgramName, "\xd6\xf7\xd2\xf4\xcf\xe4 Main", ImageLayout::ProgramNameSize);
+    window->RefreshFromModel();
+    ExpectShown({{P().matrix.rows[0].lbMatrixChName, Prop::Text, QStringLiteral("鼓组")},
+                 {F().pageBar.rzbMenu[0], Prop::Hint, QStringLiteral("鼓组")},
+                 {P().matrix.rows[5].lbMatrixChName, Prop::Text, QStringLiteral("Sub返听")},
+                 {F().presetBar.lbPstName, Prop::Text, QStringLiteral("主音箱 Main")}});
+
+    // A preset name the device reports: row 3 of the store list is U04, row 4 of the recall list.
+    std::vector<std::uint8_t> reply{3, 0xb5, 0xcd, 0xd2, 0xf4, 0xc5, 0xda};  // 低音炮
+    reply.resize(15, 0);
+    ASSERT_TRUE(window->Model().SetPresetName(reply));
+    const QString shown = QStringLiteral("低音炮") + QString(8, QLatin1Char(' '));
+    EXPECT_EQ(ListName(window->StorePresetDialog(), 3), shown);
+    EXPECT_EQ(ListName(window->RecallPresetDialog(), 4), shown);
+    EXPECT_EQ(ListName(window->RecallPresetDialog(), 0), QStringLiteral("Default Preset"));  // F00
+    window->Model().ResetPresetNames();
+    EXPECT_EQ(ListName(window->StorePresetDialog(), 3), QStringLiteral("Default Preset"));
+    EXPECT_EQ(ListName(window->RecallPresetDialog(), 4), QStringLiteral("Default Preset"));
+}
+
+// The refresh finds the test-tone dialog's controls by name and sets them under the raised flag;
+// a choice of the user afterwards goes out at once.
+TEST_F(RefreshTest, TheRefreshShowsTheTestSignalInItsDialogWithoutSending)
+{
+    WriteNonFactoryState(Image());  // sine at 1 kHz
+    window->sent.clear();
+    window->RefreshFromModel();
+    TfmTest& dialog = window->TestToneDialog();
+    EXPECT_TRUE(dialog.findChild<RadioButton*>(QStringLiteral("rbSineWave"))->isChecked());
+    EXPECT_EQ(dialog.findChild<DropDownList*>(QStringLiteral("cbSineFreq"))->currentIndex(), 17);
+    EXPECT_TRUE(window->sent.empty());
+
+    dialog.findChild<RadioButton*>(QStringLiteral("rbPinkNoise"))->click();
+    ASSERT_EQ(window->sent.size(), 1u);
+    EXPECT_EQ(window->sent[0].code, Code::WorkMode);
+    EXPECT_EQ(window->sent[0].payload, (BSTM{1, 17}));
+    EXPECT_TRUE(window->sent[0].append);
+}
+
+// Offline the store list sends nothing and shows no name as stored; the preset bar stays.
+TEST_F(RefreshTest, AStoreOfflineChangesNothing)
+{
+    TfmStorePreset& list = window->StorePresetDialog();
+    WhenShown(list, [&] {
+        list.vledPresetNameSelectCell(2);
+        list.NameDialog().findChild<QLineEdit*>(QStringLiteral("edName"))->setText(QStringLiteral("Offline"));
+        list.NameDialog().btnOKClick();
+    });
+    window->sent.clear();
+    F().presetBar.bStore->userClick();
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_TRUE(window->sent.empty());
+    EXPECT_EQ(ListName(list, 2), QStringLiteral("Default Preset"));
+    EXPECT_EQ(ListName(window->RecallPresetDialog(), 3), QStringLiteral("Default Preset"));
+    EXPECT_EQ(F().presetBar.lbPstNum->text(), QStringLiteral("F00"));
+}
+
+// The store list with its name dialog, the lock setup and both documents, opened from the
+// window's menu and preset bar, rendered for looking at.
+TEST_F(RefreshTest, RendersTheDeviceDialogsOpenedFromTheWindow)
+{
+    const QString folder = QStringLiteral(KT58_WINDOW_RENDER_DIR);
+    QDir().mkpath(folder);
+    const auto save = [&](QWidget& widget, const char* name) {
+        const QString path = folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
+        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+    };
+    TfmStorePreset& list = window->StorePresetDialog();
+    WhenShown(list, [&] {
+        list.vledPresetNameSelectCell(4);
+        QCoreApplication::processEvents();
+        save(list, "dialog-store-preset");
+        save(list.NameDialog(), "dialog-store-name");
+        static_cast<QDialog&>(list).reject();
+    });
+    F().presetBar.bStore->userClick();
+
+    TfmLockSetup& lock = window->LockSetupDialog();
+    WhenShown(lock, [&] {
+        save(lock, "dialog-lock-setup");
+        static_cast<QDialog&>(lock).reject();
+    });
+    F().menu.lock->trigger();
+
+    for (const char* language : {"en", "zh"}) {
+        const bool chinese = QString::fromLatin1(language) == QStringLiteral("zh");
+        if (chinese) window->ChineseSimplifiedClick();
+        CodeDocumentViewer& viewer = chinese ? static_cast<CodeDocumentViewer&>(window->ChineseCodeDocument())
+                                             : window->EnglishCodeDocument();
+        WhenShown(viewer, [&] {
+            QCoreApplication::processEvents();
+            save(viewer, chinese ? "dialog-codes-zh" : "dialog-codes-en");
+            viewer.VerticalBar().setValue(1100);
+            QCoreApplication::processEvents();
+            save(viewer, chinese ? "dialog-codes-zh-scrolled" : "dialog-codes-en-scrolled");
+            static_cast<QDialog&>(viewer).reject();
+        });
+        F().menu.rs232Code->trigger();
+    }
+}
+
+}  // namespace
+}  // namespace kt58::test
