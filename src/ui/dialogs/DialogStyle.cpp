@@ -32,8 +32,9 @@ QString DialogStyleSheet()
 
 namespace {
 
-// Styles the parts when the dialog is first polished, so that it sees the controls its
-// constructor made after ApplyDialogStyle.
+// Styles the parts when the dialog is first shown, so that it sees the controls its
+// constructor made after ApplyDialogStyle; the main window polishes its child dialogs along
+// with itself, and a dialog never opened costs no style sheet.
 class DialogParts : public QObject {
 public:
     explicit DialogParts(QDialog& dialog) : QObject(&dialog) { dialog.installEventFilter(this); }
@@ -41,7 +42,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Polish) return false;
+        if (event->type() != QEvent::Show) return false;
         auto* dialog = static_cast<QDialog*>(watched);
         dialog->removeEventFilter(this);
         if (dialog->property("styleRole").toString() == QLatin1String("document")) {
