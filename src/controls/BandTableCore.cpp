@@ -7,6 +7,7 @@
 #include "platform/UpDown.h"
 #include "platform/ValueEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -56,7 +57,9 @@ BandTableCore::BandTableCore(BandTableStyle style, QWidget* parent)
       layoutHeight_(style_.height)
 {
     setTitle(QString());
-    QFont tableFont = font();
+    // The table's own face in its own size: the looks of the window around it leave it alone.
+    QFont tableFont = QApplication::font();
+    tableFont.setFamilies(tableFont.families());
     tableFont.setPixelSize(style_.fontPixelSize);
     setFont(tableFont);
     resize(style_.width, style_.height);
@@ -68,7 +71,17 @@ BandTableCore::BandTableCore(BandTableStyle style, QWidget* parent)
         titles_.push_back(title);
     }
     // Creation order is the tab order: row by row, left to right.
-    for (int i = 0; i < style_.rowCount; ++i) BuildRow(i);
+    const int built = std::clamp(style_.builtRows, 1, style_.rowCount);
+    for (int i = 0; i < built; ++i) BuildRow(i);
+}
+
+BandTableCore::Row& BandTableCore::Controls(int row)
+{
+    if (!RowBuilt(row)) {
+        BuildRow(row);
+        PlaceLateRow(row);
+    }
+    return RowAt(row);
 }
 
 BandTableCore::~BandTableCore()
@@ -115,8 +128,13 @@ void BandTableCore::BuildRow(int i)
             // A thin frame in the system's caption-gradient colour around each spin button.
             auto* frame = new QFrame(this);
             frame->setObjectName(Named(FrameNames[f], i));
-            frame->setStyleSheet(
-                QStringLiteral("QFrame { border: 1px solid rgb(185, 209, 234); background: white; }"));
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            frame->setLineWidth(1);
+            frame->setAutoFillBackground(true);
+            QPalette colours = frame->palette();
+            colours.setColor(QPalette::WindowText, QColor(185, 209, 234));
+            colours.setColor(QPalette::Window, Qt::white);
+            frame->setPalette(colours);
             row.frame[f] = frame;
         }
 
@@ -193,6 +211,7 @@ void BandTableCore::RecordLayoutSize()
 
 std::vector<QWidget*> BandTableCore::RowWidgets(int row) const
 {
+    if (!RowBuilt(row)) return {};
     const Row& r = RowAt(row);
     std::vector<QWidget*> widgets{r.number, r.typeList, r.bypassControl};
     for (int f = 0; f < FieldCount; ++f)
@@ -211,6 +230,8 @@ void BandTableCore::ParkRow(int row)
     }
 }
 
+void BandTableCore::PlaceLateRow(int row) { ParkRow(row); }
+
 void BandTableCore::SetTypeName(int i, const QString& text)
 {
     if (i < 0 || i >= typeNames_.size()) return;
@@ -221,7 +242,7 @@ void BandTableCore::RefillTypeList(int row)
 {
     // Refilled with the current names but keeping the row's type: resetting the lists would
     // make every band read as the first type to the next notification.
-    Row& r = RowAt(row);
+    Row& r = Controls(row);
     r.typeList->setItems(typeNames_);
     r.typeList->setCurrentIndex(r.type);
 }
@@ -271,7 +292,8 @@ void BandTableCore::StoreType(int row, int type)
 {
     if (type < 0 || type >= typeNames_.size()) return;
     RowAt(row).type = type;
-    RowAt(row).typeList->setCurrentIndex(type);
+    // A row without controls shows its type once they are made.
+    if (RowBuilt(row)) RowAt(row).typeList->setCurrentIndex(type);
 }
 
 void BandTableCore::StoreQIndex(int row, double qIndex)
@@ -311,7 +333,7 @@ void BandTableCore::SetBypassValue(int row, bool bypass)
 {
     if (ValidRow(row)) {
         if (style_.bypass == BandTableStyle::Bypass::CheckBox)
-            RowAt(row).bypassControl->setChecked(bypass);
+            Controls(row).bypassControl->setChecked(bypass);
         else
             RowAt(row).bypass = bypass;
     }
@@ -321,7 +343,7 @@ void BandTableCore::SetBypassValue(int row, bool bypass)
 void BandTableCore::SetColor(int row, const QColor& colour)
 {
     if (style_.colourShownRowsOnly ? !ShownRow(row) : !ValidRow(row)) return;
-    Row& r = RowAt(row);
+    Row& r = Controls(row);
     for (ValueEdit* edit : r.edit) SetColourRole(edit, QPalette::Text, colour);
     if (style_.bypass == BandTableStyle::Bypass::CheckBox) SetColourRole(r.bypassControl, QPalette::WindowText, colour);
 }
@@ -362,7 +384,7 @@ void BandTableCore::resizeEvent(QResizeEvent* event)
 
 void BandTableCore::ShowPosition(int row, BandField field)
 {
-    Row& r = RowAt(row);
+    Row& r = Controls(row);
     const std::size_t f = FieldIndex(field);
     r.edit[f]->setText(QString::fromStdString(BandFieldText(field, r.position[f], style_.rules)));
     QSignalBlocker quiet(r.spin[f]);

@@ -77,7 +77,7 @@ protected:
     static constexpr int HiddenTop = 10000;  // where rows beyond ChannelNumber are parked
 
     struct Row {
-        QLabel* number = nullptr;
+        QLabel* number = nullptr;  // null until the row's controls are made
         std::array<ValueEdit*, FieldCount> edit{};
         std::array<UpDown*, FieldCount> spin{};
         std::array<QFrame*, FieldCount> frame{};  // null without spin frames
@@ -101,15 +101,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     const BandTableStyle& Style() const { return style_; }
+    // A row's band values; its controls may not exist yet (see Controls).
     Row& RowAt(int row) { return rows_[std::size_t(row)]; }
     const Row& RowAt(int row) const { return rows_[std::size_t(row)]; }
+    // A row whose controls exist, made now when they do not.
+    Row& Controls(int row);
+    bool RowBuilt(int row) const { return RowAt(row).number != nullptr; }
+    // Places the controls of a row made after the constructor; parks them unless overridden.
+    virtual void PlaceLateRow(int row);
     QLabel* Title(int i) const { return titles_[std::size_t(i)]; }
     int TitleCount() const { return int(titles_.size()); }
     bool ValidRow(int row) const { return row >= 0 && row < style_.rowCount; }
     bool ShownRow(int row) const { return row >= 0 && row < channelNumber_; }
     static void SetColourRole(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
     void RecordLayoutSize();
-    // Every widget of a row: number, fields, spins, frames, type list, bypass control.
+    // Every widget of a row: number, fields, spins, frames, type list, bypass control (none while
+    // the row has no controls).
     std::vector<QWidget*> RowWidgets(int row) const;
     void ParkRow(int row);
 

@@ -30,65 +30,88 @@ BandTablePanel::BandTablePanel(BandTableStyle style, QWidget* parent) : BandTabl
     LayOut(true);
 }
 
+BandTablePanel::Metrics BandTablePanel::LayoutMetrics(bool constructing) const
+{
+    Metrics m;
+    m.constructing = constructing;
+    m.titleHeight = titleVisable_ ? 13 : 0;
+    m.colW = (width() - 68) / 5;
+    m.rowH = (height() - topBottomSpace_ - m.titleHeight - 16) / GetChannelNumber();
+    m.numberHeight = QFontMetrics(RowAt(0).number->font()).height();
+    return m;
+}
+
 void BandTablePanel::LayOut(bool constructing)
 {
-    const int titleHeight = titleVisable_ ? 13 : 0;
     RecordLayoutSize();
-    const int colW = (width() - 68) / 5;
-    const int rowH = (height() - topBottomSpace_ - titleHeight - 16) / GetChannelNumber();
+    const Metrics m = LayoutMetrics(constructing);
 
     for (int i = 0; i < TitleCount(); ++i) {
         QLabel* title = Title(i);
         title->setVisible(titleVisable_);
         if (i == 0)
-            title->setGeometry(constructing ? 8 : 12, topBottomSpace_, 20, rowH);
+            title->setGeometry(constructing ? 8 : 12, topBottomSpace_, 20, m.rowH);
         else
-            title->setGeometry(i * 8 + (i - 1) * colW + 33, topBottomSpace_, colW - 15, rowH);
+            title->setGeometry(i * 8 + (i - 1) * m.colW + 33, topBottomSpace_, m.colW - 15, m.rowH);
     }
-
-    const int numberHeight = QFontMetrics(RowAt(0).number->font()).height();
-    const int left0 = NumberLabelLeft + NumberLabelWidth;  // right edge of the number column
-    const std::array<int, 3> editLeft{left0 + 8, left0 + colW + 16, left0 + 2 * colW + 24};
-    const int editWidth = updownVisable_ ? colW - SpinWidth : colW;
 
     for (int i = 0; i < Style().rowCount; ++i) {
-        if (i >= GetChannelNumber()) {
+        if (constructing && !RowBuilt(i)) continue;  // placed when its controls are made
+        if (i < GetChannelNumber())
+            PlaceRow(i, m);
+        else
             ParkRow(i);
-            continue;
-        }
-        Row& row = RowAt(i);
-        const int labelTop = topBottomSpace_ + titleHeight + rowH * i + TopRowOffset;
-        row.number->setGeometry(NumberLabelLeft, labelTop, NumberLabelWidth, numberHeight);
-        row.number->setVisible(true);
-
-        for (std::size_t f = 0; f < FieldCount; ++f) {
-            ValueEdit* edit = row.edit[f];
-            edit->setGeometry(editLeft[f], labelTop - 1, editWidth, EditHeight);
-            edit->setVisible(true);
-            const int spinLeft = constructing ? edit->x() + edit->width() : edit->x() + edit->width() - SpinWidth + 20;
-            const int spinHeight = constructing ? EditHeight : EditHeight - 2;
-            row.spin[f]->setGeometry(spinLeft, edit->y() + 1, SpinWidth, spinHeight);
-            row.frame[f]->setGeometry(spinLeft - 1, edit->y(), SpinWidth + 2, constructing ? EditHeight + 2 : EditHeight);
-            row.spin[f]->setVisible(updownVisable_);
-            row.frame[f]->setVisible(updownVisable_);
-            row.frame[f]->lower();
-        }
-
-        row.typeList->setGeometry(left0 + 3 * colW + 32, labelTop - 1, colW + 8, rowH);
-        RefillTypeList(i);
-        row.typeList->setVisible(true);
-
-        row.bypassControl->setGeometry(left0 + 4 * colW + 46, labelTop - 1, colW - 14, EditHeight);
-        row.bypassControl->setText(BypassCaption());
-        row.bypassControl->setVisible(true);
     }
+}
+
+void BandTablePanel::PlaceRow(int i, const Metrics& m)
+{
+    const int left0 = NumberLabelLeft + NumberLabelWidth;  // right edge of the number column
+    const std::array<int, 3> editLeft{left0 + 8, left0 + m.colW + 16, left0 + 2 * m.colW + 24};
+    const int editWidth = updownVisable_ ? m.colW - SpinWidth : m.colW;
+
+    Row& row = Controls(i);
+    const int labelTop = topBottomSpace_ + m.titleHeight + m.rowH * i + TopRowOffset;
+    row.number->setGeometry(NumberLabelLeft, labelTop, NumberLabelWidth, m.numberHeight);
+    row.number->setVisible(true);
+
+    for (std::size_t f = 0; f < FieldCount; ++f) {
+        ValueEdit* edit = row.edit[f];
+        edit->setGeometry(editLeft[f], labelTop - 1, editWidth, EditHeight);
+        edit->setVisible(true);
+        const int spinLeft = m.constructing ? edit->x() + edit->width() : edit->x() + edit->width() - SpinWidth + 20;
+        const int spinHeight = m.constructing ? EditHeight : EditHeight - 2;
+        row.spin[f]->setGeometry(spinLeft, edit->y() + 1, SpinWidth, spinHeight);
+        row.frame[f]->setGeometry(spinLeft - 1, edit->y(), SpinWidth + 2, m.constructing ? EditHeight + 2 : EditHeight);
+        row.spin[f]->setVisible(updownVisable_);
+        row.frame[f]->setVisible(updownVisable_);
+        row.frame[f]->lower();
+    }
+
+    row.typeList->setGeometry(left0 + 3 * m.colW + 32, labelTop - 1, m.colW + 8, m.rowH);
+    RefillTypeList(i);
+    row.typeList->setVisible(true);
+
+    row.bypassControl->setGeometry(left0 + 4 * m.colW + 46, labelTop - 1, m.colW - 14, EditHeight);
+    row.bypassControl->setText(BypassCaption());
+    row.bypassControl->setVisible(true);
+}
+
+void BandTablePanel::PlaceLateRow(int row)
+{
+    // A row past the shown ones waits parked, as the last layout left its like; one the table
+    // shows now takes its place in the current layout.
+    if (row < GetChannelNumber())
+        PlaceRow(row, LayoutMetrics(false));
+    else
+        ParkRow(row);
 }
 
 void BandTablePanel::ChangeLanguage()
 {
     for (int i = 0; i < GetChannelNumber(); ++i) {
         RefillTypeList(i);
-        RowAt(i).bypassControl->setText(BypassCaption());
+        Controls(i).bypassControl->setText(BypassCaption());
     }
 }
 
@@ -124,7 +147,7 @@ void BandTablePanel::SetNowIndex(int i)
 
 void BandTablePanel::ColourBypassButton(int row)
 {
-    const Row& r = RowAt(row);
+    const Row& r = Controls(row);
     static_cast<ColourButton*>(r.bypassControl)->setFaceColour(r.bypass ? BypassedColor : bypassBackColor_);
 }
 
@@ -152,7 +175,7 @@ void BandTablePanel::SetUpdownVisable(bool visible)
 {
     if (visible == updownVisable_) return;
     for (int i = 0; i < GetChannelNumber(); ++i)
-        for (UpDown* spin : RowAt(i).spin) spin->setVisible(visible);
+        for (UpDown* spin : Controls(i).spin) spin->setVisible(visible);
     updownVisable_ = visible;
     RePaint();
 }
@@ -180,7 +203,7 @@ void BandTablePanel::SetEditBackColor(const QColor& colour)
     if (colour == editBackColor_) return;
     editBackColor_ = colour;
     for (int i = 0; i < GetChannelNumber(); ++i) {
-        Row& row = RowAt(i);
+        Row& row = Controls(i);
         for (ValueEdit* edit : row.edit) SetColourRole(edit, QPalette::Base, colour);
         SetColourRole(row.typeList, QPalette::Base, colour);
         SetColourRole(row.typeList, QPalette::Button, colour);

@@ -65,10 +65,21 @@ protected:
     BandTablePanel(BandTableStyle style, QWidget* parent);
 
     void LayOut(bool constructing) override;
+    void PlaceLateRow(int row) override;
     void EditPressed(int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position) override;
     bool TypeWheelHandled(int row, int delta, Qt::KeyboardModifiers modifiers, QPoint position) override;
 
 private:
+    // What a layout of the current size places rows by.
+    struct Metrics {
+        bool constructing = false;
+        int titleHeight = 0;
+        int colW = 0;
+        int rowH = 0;
+        int numberHeight = 0;
+    };
+    Metrics LayoutMetrics(bool constructing) const;
+    void PlaceRow(int row, const Metrics& m);
     void ColourBypassButton(int row);
 
     bool updownVisable_ = false;

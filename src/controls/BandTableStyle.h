@@ -20,6 +20,9 @@ struct BandTableStyle {
     enum class RowCountChange { Silent, Notifies, Repaints };
 
     int rowCount = 50;
+    // Rows whose controls the constructor makes. The controls of a later row are made when the
+    // row is first shown or written: its band values exist from the start either way.
+    int builtRows = 50;
     int width = 490;  // size at construction
     int height = 420;
     // 13 pixels is the channel pages' font; a table on no window takes the 8-point default.

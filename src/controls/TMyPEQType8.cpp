@@ -4,10 +4,11 @@ namespace kt58 {
 
 namespace {
 
-BandTableStyle Type8Style()
+BandTableStyle Type8Style(int builtRows)
 {
     BandTableStyle style;
     style.rowCount = TMyPEQType8::RowCount;
+    style.builtRows = builtRows;
     style.fontPixelSize = 13;
     // Shown until the owner installs the names of its language.
     style.typeNames = {" Peak       ", " Low Shelf  ", " High Shelf ", " LPF -6dB   ", " LPF -12dB  ",
@@ -20,7 +21,7 @@ BandTableStyle Type8Style()
 
 }  // namespace
 
-TMyPEQType8::TMyPEQType8(QWidget* parent) : BandTablePanel(Type8Style(), parent) {}
+TMyPEQType8::TMyPEQType8(QWidget* parent, int builtRows) : BandTablePanel(Type8Style(builtRows), parent) {}
 
 void TMyPEQType8::SetEqTypeString(const QString& text, int i) { SetTypeName(i, text); }
 

@@ -105,6 +105,31 @@ void EvaluatePhase(const Coefficients& c, double freq, Response& out)
 
 FilterSection::FilterSection() : computed(true) {}
 
+FilterSection::FilterSection(const FilterSection& other)
+    : params(other.params), computedWith(other.computedWith), coeffs(other.coeffs), computed(other.computed),
+      flat(other.flat), revision(other.revision),
+      resp(other.resp ? std::make_unique<Response>(*other.resp) : nullptr)
+{
+}
+
+FilterSection& FilterSection::operator=(const FilterSection& other)
+{
+    if (this != &other) *this = FilterSection(other);
+    return *this;
+}
+
+const FilterSection::Response& FilterSection::Zeros()
+{
+    static const Response zeros{};
+    return zeros;
+}
+
+FilterSection::Response& FilterSection::Points()
+{
+    if (!resp) resp = std::make_unique<Response>();
+    return *resp;
+}
+
 void FilterSection::Set(double gain, double freq, double q, int type)
 {
     Parameters next = params;
@@ -144,7 +169,10 @@ void FilterSection::SetLike(const FilterSection& twin)
     computedWith = twin.computedWith;
     coeffs = twin.coeffs;
     flat = twin.flat;
-    resp = twin.resp;
+    if (twin.resp)
+        Points() = *twin.resp;
+    else
+        resp.reset();
     computed = true;
     ++revision;
 }
@@ -336,7 +364,7 @@ FilterSection::Response& FilterSection::EditResponse()
     computed = false;
     flat = false;
     ++revision;
-    return resp;
+    return Points();
 }
 
 void FilterSection::AssignResponse(const Response& values) { EditResponse() = values; }
@@ -347,20 +375,21 @@ void FilterSection::Evaluate()
     // arithmetic gives |A| / |B| = 1 and N = 0 at every point, so the response is exactly 0.
     const Coefficients& c = coeffs;
     if (c.b0 == 1 && c.b1 == c.a1 && c.b2 == c.a2) {
-        if (!flat) resp.fill(0.0);
+        resp.reset();
         flat = true;
         return;
     }
     flat = false;
+    Response& points = Points();
     if (params.phase == 0) {
-        EvaluateMagnitude(c, resp);
+        EvaluateMagnitude(c, points);
         return;
     }
     switch (FoldOf(params.type, params.gain)) {
-    case Fold::None: EvaluatePhase<Fold::None>(c, params.freq, resp); break;
-    case Fold::RaiseNegative: EvaluatePhase<Fold::RaiseNegative>(c, params.freq, resp); break;
-    case Fold::LowerPositive: EvaluatePhase<Fold::LowerPositive>(c, params.freq, resp); break;
-    case Fold::AllPass2: EvaluatePhase<Fold::AllPass2>(c, params.freq, resp); break;
+    case Fold::None: EvaluatePhase<Fold::None>(c, params.freq, points); break;
+    case Fold::RaiseNegative: EvaluatePhase<Fold::RaiseNegative>(c, params.freq, points); break;
+    case Fold::LowerPositive: EvaluatePhase<Fold::LowerPositive>(c, params.freq, points); break;
+    case Fold::AllPass2: EvaluatePhase<Fold::AllPass2>(c, params.freq, points); break;
     }
 }
 

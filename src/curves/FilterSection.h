@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace kt58 {
 
@@ -13,6 +14,9 @@ namespace kt58 {
 // Set and SetEx recompute the response only when a parameter or the phase flag differs from
 // the ones the current response was computed with; a response written from outside
 // (EditResponse, AssignResponse) is always recomputed by the next Set.
+//
+// A flat section holds no points: most of a curve model's 48 slots stay flat, and their
+// 4096 zeros are one shared array until the section is set or written.
 class FilterSection {
 public:
     // Section types; 6 is not used.
@@ -46,6 +50,10 @@ public:
 
     // A flat section of type 10 at 1 kHz, in magnitude mode.
     FilterSection();
+    FilterSection(const FilterSection& other);
+    FilterSection& operator=(const FilterSection& other);
+    FilterSection(FilterSection&&) noexcept = default;
+    FilterSection& operator=(FilterSection&&) noexcept = default;
 
     void Set(double gain, double freq, double q, int type);
     void SetEx(double gain, double freq, double q, int type, float c1, float c2);
@@ -63,7 +71,7 @@ public:
     double Gain() const { return params.gain; }
     double Q() const { return params.q; }
     const Coefficients& Coeffs() const { return coeffs; }
-    const Response& Resp() const { return resp; }
+    const Response& Resp() const { return resp ? *resp : Zeros(); }
 
     // The mode the next Set or SetEx computes in (0 magnitude, 1 phase); the response
     // already held is not recomputed.
@@ -94,8 +102,11 @@ private:
         friend bool operator==(const Parameters&, const Parameters&) = default;
     };
 
+    static const Response& Zeros();
     void Store(const Parameters& next);
     void Evaluate();
+    // The points to write, made on first use.
+    Response& Points();
 
     Parameters params;
     Parameters computedWith;  // the parameters resp was computed from, when computed
@@ -103,7 +114,7 @@ private:
     bool computed = false;
     bool flat = true;
     std::uint64_t revision = 0;
-    Response resp{};
+    std::unique_ptr<Response> resp;  // none while flat
 };
 
 }  // namespace kt58

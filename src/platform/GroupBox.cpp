@@ -20,8 +20,18 @@ void GroupBox::setCaptionColor(const QColor& colour)
     update();
 }
 
+void GroupBox::setLook(const FrameLook& look)
+{
+    look_ = look;
+    update();
+}
+
 void GroupBox::paintEvent(QPaintEvent* event)
 {
+    if (!look_.IsEmpty()) {
+        QPainter face(this);
+        PaintFrame(face, rect(), look_);
+    }
     QFrame::paintEvent(event);
     if (caption_.isEmpty()) return;
     QPainter painter(this);

@@ -1,6 +1,8 @@
 #include "platform/Label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace kt58 {
 
@@ -14,7 +16,34 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 void Label::setCaptionColor(const QColor& colour)
 {
     captionColor_ = colour;
-    setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+    if (colour.isValid()) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, colour);
+        setPalette(colours);
+    } else {
+        // Back to the look's colour.
+        setPalette(QPalette());
+        style()->polish(this);
+    }
+}
+
+void Label::setBackdrop(const FrameLook& look)
+{
+    backdrop_ = look;
+    update();
+}
+
+void Label::PaintBackdrop()
+{
+    if (backdrop_.IsEmpty()) return;
+    QPainter painter(this);
+    PaintFrame(painter, rect(), backdrop_);
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    PaintBackdrop();
+    QLabel::paintEvent(event);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FrameLook.h"
+
 #include <QColor>
 #include <QLabel>
 
@@ -17,8 +19,12 @@ public:
     explicit Label(QWidget* parent = nullptr);
     Label(const QString& caption, QWidget* parent);
 
+    // The caption's colour chosen by the program; invalid: the one of the window's look.
     QColor captionColor() const { return captionColor_; }
     void setCaptionColor(const QColor& colour);
+    // A face behind the caption, as the window's look gives some labels.
+    const FrameLook& backdrop() const { return backdrop_; }
+    void setBackdrop(const FrameLook& look);
 
 signals:
     void clicked();
@@ -28,6 +34,8 @@ signals:
     void mouseLeft();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void PaintBackdrop();
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -35,6 +43,7 @@ protected:
 
 private:
     QColor captionColor_;
+    FrameLook backdrop_;
     bool pressed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/RadioButton.h"
 
+#include <QStyle>
+
 namespace kt58 {
 
 RadioButton::RadioButton(QWidget* parent) : RadioButton(QString(), parent) {}
@@ -14,8 +16,16 @@ RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton
 void RadioButton::setCaptionColor(const QColor& colour)
 {
     captionColor_ = colour;
-    // A widget's own sheet outranks the window's, which styles the rest of the button.
-    setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+    if (!colour.isValid()) {
+        // Back to the colour of the window's look.
+        setPalette(QPalette());
+        style()->polish(this);
+        return;
+    }
+    // The caption and the check mark.
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) colours.setColor(role, colour);
+    setPalette(colours);
 }
 
 }  // namespace kt58

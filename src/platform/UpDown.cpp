@@ -1,5 +1,6 @@
 #include "platform/UpDown.h"
 
+#include <QEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -7,9 +8,16 @@
 
 namespace kt58 {
 
-UpDown::UpDown(QWidget* parent)
-    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
+UpDown::UpDown(QWidget* parent) : QWidget(parent)
 {
+    setFocusPolicy(Qt::TabFocus);
+    resize(20, 21);
+}
+
+void UpDown::MakeArrows()
+{
+    up_ = new QToolButton(this);
+    down_ = new QToolButton(this);
     up_->setObjectName("upArrow");
     down_->setObjectName("downArrow");
     for (auto* arrow : {up_, down_}) {
@@ -20,8 +28,14 @@ UpDown::UpDown(QWidget* parent)
     down_->setArrowType(Qt::DownArrow);
     connect(up_, &QToolButton::clicked, this, [this] { click(Button::Up); });
     connect(down_, &QToolButton::clicked, this, [this] { click(Button::Down); });
-    setFocusPolicy(Qt::TabFocus);
-    resize(20, 21);
+    PlaceArrows();
+}
+
+void UpDown::PlaceArrows()
+{
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
 }
 
 void UpDown::setRange(int minimum, int maximum)
@@ -54,9 +68,14 @@ void UpDown::click(Button button)
 
 void UpDown::resizeEvent(QResizeEvent*)
 {
-    const int half = height() / 2;
-    up_->setGeometry(0, 0, width(), half);
-    down_->setGeometry(0, half, width(), height() - half);
+    if (up_) PlaceArrows();
+}
+
+bool UpDown::event(QEvent* event)
+{
+    // Polished when first shown or drawn: the arrows are needed from then on.
+    if (event->type() == QEvent::Polish && !up_) MakeArrows();
+    return QWidget::event(event);
 }
 
 }  // namespace kt58

@@ -8,7 +8,9 @@ class QToolButton;
 
 namespace kt58 {
 
-// A pair of arrow buttons that holds an integer position within minimum..maximum.
+// A pair of arrow buttons that holds an integer position within minimum..maximum. The buttons
+// ("upArrow", "downArrow") are made when the control is polished, as it is first shown: a window
+// holds many up-downs that are never seen.
 // changing() comes before every change of the position: from a click, with the unclamped
 // value (past either end when the position is already there), and from setPosition() with the
 // clamped value when that differs. clicked() follows a click once the position has moved.
@@ -45,11 +47,15 @@ signals:
     void clicked(kt58::UpDown::Button button);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QToolButton* up_;
-    QToolButton* down_;
+    void MakeArrows();
+    void PlaceArrows();
+
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
     int minimum_ = 0;
     int maximum_ = 100;
     int position_ = 0;

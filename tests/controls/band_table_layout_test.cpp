@@ -94,6 +94,51 @@ TEST(BandTableConstruction, FiftyRowsForTheBuiltInSize)
     EXPECT_EQ(kt58::Tag(table.findChild<kt58::ColourButton*>("BypassButton7")), 7);
 }
 
+// A channel page's table makes the controls of its shown rows only. A later row keeps its band
+// values all the same, and gets its controls, parked out of sight, when it is first written;
+// everything it shows is what a table that made all fifty rows shows.
+TEST(BandTableConstruction, AChannelPageTableMakesTheControlsOfItsShownRowsOnly)
+{
+    kt58::test::WidgetApp();
+    QWidget window;
+    auto* table = new TMyPEQType8(&window, 8);
+    auto* eager = new TMyPEQType8(&window);
+    for (TMyPEQType8* t : {table, eager}) {
+        t->SetChannelNumber(8);
+        t->resize(536, 270);
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->findChildren<kt58::ValueEdit*>().size(), 24);
+    EXPECT_EQ(table->findChild<kt58::ValueEdit*>("FreqEdit8"), nullptr);
+    EXPECT_DOUBLE_EQ(table->GetFreqValue(30), eager->GetFreqValue(30));
+
+    for (TMyPEQType8* t : {table, eager}) t->SetEqParamValue(30, 500, 10, 6.0, 2, true);
+    EXPECT_DOUBLE_EQ(table->GetFreqValue(30), eager->GetFreqValue(30));
+    EXPECT_DOUBLE_EQ(table->GetGainValue(30), 6.0);
+    EXPECT_EQ(table->GetTypeValue(30), 2);
+    EXPECT_TRUE(table->GetBypassValue(30));
+    for (const char* field : {"FreqEdit", "QEdit", "GainEdit"}) {
+        const auto* edit = Part<kt58::ValueEdit>(*table, field, 30);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), Part<kt58::ValueEdit>(*eager, field, 30)->text()) << field;
+    }
+    EXPECT_EQ(Part<kt58::DropDownList>(*table, "TypeList", 30)->currentIndex(), 2);
+    for (const QWidget* w : table->findChildren<QWidget*>()) {
+        if (!w->objectName().endsWith(QStringLiteral("30"))) continue;
+        EXPECT_FALSE(w->isVisibleTo(table)) << w->objectName().toStdString();
+        EXPECT_EQ(w->y(), 10000) << w->objectName().toStdString();
+    }
+    // The shown rows stand as they stand in the other table.
+    for (const QWidget* w : eager->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(eager)) continue;
+        const auto* twin = table->findChild<QWidget*>(w->objectName());
+        ASSERT_NE(twin, nullptr) << w->objectName().toStdString();
+        EXPECT_EQ(twin->geometry(), w->geometry()) << w->objectName().toStdString();
+        EXPECT_TRUE(twin->isVisibleTo(table)) << w->objectName().toStdString();
+    }
+}
+
 TEST_F(BandTableTest, EightAndNineRowsAtTheChannelPageSize)
 {
     // 8 rows: colW (536 - 68) / 5 = 93, rowH (270 - 15 - 16) / 8 = 29.

@@ -139,6 +139,30 @@ TEST(FilterSection, RecomputesOnlyWhenParametersOrModeChanged)
     EXPECT_FALSE(section.IsFlat());
 }
 
+// Only a section with a curve keeps points: one made flat again reads zero at every point, and
+// a copy or an overlay taken before owns the points it had.
+TEST(FilterSection, FlatAgainReadsZerosWhileCopiesKeepTheirPoints)
+{
+    FilterSection section;
+    section.Set(6, 1000, 1.4, FilterSection::Peak);
+    const Response peak = section.Resp();
+    const FilterSection copy = section;
+    FilterSection overlay;
+    overlay.AssignResponse(section.Resp());
+
+    section.Set(0, 1000, 1.4, FilterSection::Peak);
+    EXPECT_TRUE(section.IsFlat());
+    EXPECT_TRUE(std::all_of(section.Resp().begin(), section.Resp().end(), [](double v) { return v == 0.0; }));
+    EXPECT_EQ(copy.Resp(), peak);
+    EXPECT_EQ(overlay.Resp(), peak);
+
+    section.Set(6, 1000, 1.4, FilterSection::Peak);
+    EXPECT_EQ(section.Resp(), peak);
+    section.SetLike(FilterSection());
+    EXPECT_TRUE(section.IsFlat());
+    EXPECT_EQ(section.Resp(), Response{});
+}
+
 TEST(FilterSection, CoefficientsOnlyForTypesOfTheTable)
 {
     FilterSection section;

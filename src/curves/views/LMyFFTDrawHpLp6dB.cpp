@@ -1,6 +1,8 @@
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 
+#include <QHideEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,7 @@ constexpr QColor GridGreen(0, 72, 0);    // 18432
 LMyFFTDrawHpLp6dB::LMyFFTDrawHpLp6dB(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    WatchPageDemand();
     SetProperties();
     Initialize();
 }
@@ -26,6 +29,7 @@ LMyFFTDrawHpLp6dB::LMyFFTDrawHpLp6dB(QWidget* parent) : QWidget(parent)
 LMyFFTDrawHpLp6dB::LMyFFTDrawHpLp6dB(const LMyFFTDrawHpLp6dB& source, QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    WatchPageDemand();
     SetProperties();
     Initialize();
     AssignPlot(source);
@@ -79,9 +83,7 @@ void LMyFFTDrawHpLp6dB::SetProperties()
 void LMyFFTDrawHpLp6dB::Initialize()
 {
     FPlotList.Clear();
-    for (TPaintPage* page : {&FPlotPage, &FXLabelPage, &FYLabelPage, &FPlotTitlePage, &FXTitlePage,
-                             &FYTitlePage, &FRightPage, &FMouseCoordPage})
-        page->SetBounds(0, 0, 0, 0);
+    for (TPaintPage* page : Pages()) page->SetBounds(0, 0, 0, 0);
     FPlotTitleFont = PixelFont();
     FPlotTitleFont.color = Qt::green;  // clLime
     FAxisTitleFont = PixelFont();
@@ -91,10 +93,54 @@ void LMyFFTDrawHpLp6dB::Initialize()
     FMouseCoordFont = PixelFont();
     FMouseCoordFont.color = Qt::green;
     SettleLimits();
-    if (screen.size() != size()) {
-        screen = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    SetPagesLive(isVisible());
+}
+
+std::array<TPaintPage*, 8> LMyFFTDrawHpLp6dB::Pages()
+{
+    return {&FPlotPage, &FXLabelPage, &FYLabelPage, &FPlotTitlePage, &FXTitlePage, &FYTitlePage, &FRightPage,
+            &FMouseCoordPage};
+}
+
+void LMyFFTDrawHpLp6dB::WatchPageDemand()
+{
+    // Drawn on while not live: the pages are made unless the view sits on a hidden page of its
+    // window (a window not shown yet, as under a headless run, still gets its pictures).
+    for (TPaintPage* page : Pages()) page->SetDemand([this] {
+        if (isVisibleTo(window())) SetPagesLive(true);
+    });
+}
+
+void LMyFFTDrawHpLp6dB::SetPagesLive(bool live)
+{
+    for (TPaintPage* page : Pages()) page->SetLive(live);
+    if (!live) {
+        screen = QImage();
+        screenCopied = false;
+        return;
+    }
+    const QSize wanted = size().expandedTo(QSize(1, 1));
+    if (screen.size() != wanted) {
+        screen = QImage(wanted, QImage::Format_RGB32);
         screen.fill(FColor);
     }
+    // What was drawn meanwhile went nowhere: the next paint draws every page again.
+    repaintAll = true;
+}
+
+void LMyFFTDrawHpLp6dB::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!screen.isNull()) return;
+    SetPagesLive(true);
+}
+
+void LMyFFTDrawHpLp6dB::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window keeps its pictures; a hidden page gives its memory back.
+    if (event->spontaneous()) return;
+    SetPagesLive(false);
 }
 
 void LMyFFTDrawHpLp6dB::CleanUp()

@@ -33,6 +33,10 @@ namespace kt58 {
 // a batch of curve changes with UpdateCurvePage (or a repaint). The label strips are copied at
 // once. Page x/y are pixels of the plot page (origin at its top-left corner); axis values are
 // index-axis units and dB (or phase units). GUI thread only.
+//
+// The pages and the screen image hold pixels only while the view is shown: a view on a hidden
+// page keeps its curves, markers and page sizes and runs every drawing call on empty pages, and
+// draws everything again when it is shown, as a window system's repaint would.
 class LMyFFTDrawHpLp6dB : public QWidget, public PlotView {
     Q_OBJECT
 
@@ -271,6 +275,8 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -290,6 +296,11 @@ private:
     void SettleLimits();
     void RepairLogLimit(bool xAxis);
     void CopyToScreen(const TPaintPage& page);
+    // Pages and screen image exist only while the view is shown (or drawn on in a window not
+    // shown yet).
+    void SetPagesLive(bool live);
+    void WatchPageDemand();
+    std::array<TPaintPage*, 8> Pages();
     void OverlayPass();
     void ResizeOnce();
     void DrawMarkerShape(int kind, int index, double sx, double sy);
@@ -424,6 +435,7 @@ private:
     // The screen: what the widget shows. Page copies land here; paintEvent shows it.
     QImage screen;
     bool screenCopied = false;  // a page copy is waiting to be shown, no full repaint needed
+    bool repaintAll = false;    // the pages were made again: the next paint draws them all
     bool painting = false;      // inside paintEvent
     int overlayPasses = 0;
 

@@ -3,7 +3,10 @@
 
 #include "platform/PixelMath.h"
 
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace kt58 {
@@ -14,6 +17,22 @@ namespace {
 // (so 72000 Hz, not 96000, for the highest rate).
 int IndexPoints(TFFTNumber n) { return 256 << static_cast<int>(n); }
 double TopFrequency(TSampleRate rate) { return 24000.0 * (static_cast<int>(rate) + 1); }
+
+// The index-axis places of the lines at m x 10^d Hz, d = 1..14, m = 1..10, in drawing order.
+// They depend on the point count and sample rate alone; every redraw of every view needs them.
+using DecadeLines = std::array<double, 14 * 10>;
+const DecadeLines& DecadeLinesOf(TFFTNumber points, TSampleRate rate)
+{
+    static std::map<std::pair<int, int>, DecadeLines> known;
+    auto [at, made] = known.try_emplace({int(points), int(rate)});
+    if (made) {
+        std::size_t i = 0;
+        for (int d = 1; d <= 14; ++d)
+            for (int m = 1; m <= 10; ++m)
+                at->second[i++] = IndexPoints(points) * std::log10(m * std::pow(10.0, d)) / std::log10(TopFrequency(rate));
+    }
+    return at->second;
+}
 
 }  // namespace
 
@@ -89,13 +108,12 @@ void LMyFFTDrawHpLp6dB::DrawGrid()
     if (FXAxisFormat == TMyAxisFormat::Linear) {
         // Lines at m x 10^d Hz; the decade lines (m = 1) in the axis colour. Each decade line
         // is drawn twice, last as m = 1, so the axis colour stays on top.
-        for (int d = 1; d <= 14; ++d) {
-            for (int m = 1; m <= 10; ++m) {
-                c.SetPenColor(m == 1 ? FAxisColor : FGridColor);
-                const int x = TruncPixel(ScreenX(FrequencyIndex(m * std::pow(10.0, d))));
-                c.MoveTo(x, 0);
-                c.LineTo(x, h);
-            }
+        const DecadeLines& lines = DecadeLinesOf(FFFTNumber, FSampleRate);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            c.SetPenColor(i % 10 == 0 ? FAxisColor : FGridColor);
+            const int x = TruncPixel(ScreenX(lines[i]));
+            c.MoveTo(x, 0);
+            c.LineTo(x, h);
         }
         return;
     }
@@ -118,12 +136,10 @@ void LMyFFTDrawHpLp6dB::DrawTicks()
     }
     if (!FShowVertTicks) return;
     if (FXAxisFormat == TMyAxisFormat::Linear) {
-        for (int d = 1; d <= 14; ++d) {
-            for (int m = 1; m <= 10; ++m) {
-                const int x = TruncPixel(ScreenX(FrequencyIndex(m * std::pow(10.0, d))));
-                c.MoveTo(x, h);
-                c.LineTo(x, h - FVertTickLength - 2);
-            }
+        for (const double line : DecadeLinesOf(FFFTNumber, FSampleRate)) {
+            const int x = TruncPixel(ScreenX(line));
+            c.MoveTo(x, h);
+            c.LineTo(x, h - FVertTickLength - 2);
         }
         return;
     }
@@ -170,6 +186,8 @@ void LMyFFTDrawHpLp6dB::DrawXAxisLabels()
     FXLabelPage.Fill(FColor);
     FXLabelPage.AssignFont(FAxisLabelFont);
     PixelPainter& c = FXLabelPage.Canvas();
+    // Text on a page without pixels changes nothing; measuring it would be the work.
+    if (!FXLabelPage.IsLive()) return UpdatePaintPage(FXLabelPage);
     const int n = width() >= 800 ? 10 : 4;
     const double points = IndexPoints(FFFTNumber);
     const double logTop = std::log10(TopFrequency(FSampleRate));
@@ -189,6 +207,7 @@ void LMyFFTDrawHpLp6dB::DrawYAxisLabels()
     FYLabelPage.Fill(FColor);
     FYLabelPage.AssignFont(FAxisLabelFont);
     PixelPainter& c = FYLabelPage.Canvas();
+    if (!FYLabelPage.IsLive()) return UpdatePaintPage(FYLabelPage);
     const int p = FYLabelPage.Width();
     const PlotText::NumberFormat fmt = YFormat();
     if (FYAxisFormat == TMyAxisFormat::Linear) {

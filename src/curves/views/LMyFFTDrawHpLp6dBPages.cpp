@@ -9,10 +9,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace kt58 {
+
+namespace {
+
+// The widest of the 201 texts prefix + fmt(pi x 10^i), i = -100..100, in the canvas's font:
+// the room the layout keeps for any number the labels or the readout can show. Every view of
+// the window asks it for the same few fonts and formats at each layout, so the answers are kept.
+int WidestNumber(const PixelPainter& canvas, const PlotText::NumberFormat& fmt, const QString& prefix)
+{
+    const PixelFont& f = canvas.Font();
+    using Key = std::tuple<QString, int, bool, bool, int, int, int, QString>;
+    static std::map<Key, int> known;
+    const Key key{f.name, f.height, f.bold, f.italic, int(fmt.format), fmt.precision, fmt.digits, prefix};
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    int widest = 0;
+    for (int i = -100; i <= 100; ++i)
+        widest = std::max(widest, canvas.TextWidth(prefix + fmt(std::numbers::pi * std::pow(10.0, i))));
+    known.emplace(key, widest);
+    return widest;
+}
+
+}  // namespace
 
 void LMyFFTDrawHpLp6dB::DrawOnePlot(const TPlotListMember& m)
 {
@@ -29,6 +53,12 @@ void LMyFFTDrawHpLp6dB::DrawOnePlot(const TPlotListMember& m)
     auto pixel = [&](int i) {
         return QPoint(TruncPixel(FFTScreenX(m.X[std::size_t(i)])), TruncPixel(FFTScreenY(m.Y[std::size_t(i)])));
     };
+    if (m.Style == 0 && !FPlotPage.IsLive()) {
+        // Nothing to draw on: a polyline leaves the pen at its last point, near or far.
+        const QPoint last = pixel(n - 1);
+        c.MoveTo(last.x(), last.y());
+        return;
+    }
     const QPoint first = pixel(0);
     c.MoveTo(first.x(), first.y());
     // Style 0 is a run of LineTo calls; collecting the run lets the canvas draw it at once.
@@ -145,7 +175,6 @@ void LMyFFTDrawHpLp6dB::ShowScreen(const QRect& rect)
 
 void LMyFFTDrawHpLp6dB::ResizePaintPage()
 {
-    const double pi = std::numbers::pi;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int W = width();
         const int H = height();
@@ -166,10 +195,7 @@ void LMyFFTDrawHpLp6dB::ResizePaintPage()
             // Room for the widest number the label formats can produce.
             const PlotText::NumberFormat widest{FXLabelFormat, std::max(FXLabelPrecision, FYLabelPrecision),
                                                 std::max(FXLabelDigits, FYLabelDigits)};
-            int w = 0;
-            for (int i = -100; i <= 100; ++i)
-                w = std::max(w, FYLabelPage.Canvas().TextWidth(widest(pi * std::pow(10.0, i))));
-            left += w + 4;
+            left += WidestNumber(FYLabelPage.Canvas(), widest, QString()) + 4;
         }
         if (FShowYTitle) {
             FYTitlePage.AssignFont(FAxisTitleFont);
@@ -186,10 +212,7 @@ void LMyFFTDrawHpLp6dB::ResizePaintPage()
         if (FShowCoordinates) {
             FMouseCoordPage.AssignFont(FMouseCoordFont);
             PixelPainter& c = FMouseCoordPage.Canvas();
-            const PlotText::NumberFormat fmt = YFormat();
-            int cw = 0;
-            for (int i = -100; i <= 100; ++i)
-                cw = std::max(cw, c.TextWidth(QStringLiteral("x = ") + fmt(pi * std::pow(10.0, i))));
+            const int cw = WidestNumber(c, YFormat(), QStringLiteral("x = "));
             const int ch = 2 * c.TextHeight(QStringLiteral("x = ")) + 10;
             FMouseCoordPage.SetBounds(W - cw - 5, top + 4, W - 5, top + ch + 2);
         }
@@ -249,6 +272,7 @@ void LMyFFTDrawHpLp6dB::Paint()
 void LMyFFTDrawHpLp6dB::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (screen.isNull()) return;  // made at the right size once the view is shown
     const QSize size = event->size().expandedTo(QSize(1, 1));
     if (screen.size() == size) return;
     QImage resized(size, QImage::Format_RGB32);
@@ -262,13 +286,16 @@ void LMyFFTDrawHpLp6dB::resizeEvent(QResizeEvent* event)
 
 void LMyFFTDrawHpLp6dB::paintEvent(QPaintEvent* event)
 {
+    // Painted without being shown (rendered into an image): the pages are needed now.
+    if (screen.isNull()) SetPagesLive(true);
     // Page copies only need showing; any other repaint (first show, resize, exposure) runs the
     // control's full repaint, as the window system's paint message did.
-    if (!screenCopied || width() != FLastWidth || height() != FLastHeight) {
+    if (repaintAll || !screenCopied || width() != FLastWidth || height() != FLastHeight) {
         painting = true;
         Paint();
         painting = false;
     }
+    repaintAll = false;
     screenCopied = false;
     QPainter p(this);
     p.drawImage(event->rect(), screen, event->rect());

@@ -18,12 +18,14 @@ void TPaintPage::SetBounds(int left, int top, int right, int bottom)
 
 void TPaintPage::SetBitmapWidth(int width)
 {
-    Resize(std::max(0, width), bitmap.height());
+    Resize(std::max(0, width), size.height());
 }
 
 void TPaintPage::Resize(int w, int h)
 {
-    if (w == bitmap.width() && h == bitmap.height()) return;
+    if (w == size.width() && h == size.height()) return;
+    size = QSize(w, h);
+    if (!live) return;
     canvas.End();
     QImage resized;
     if (w > 0 && h > 0) {
@@ -38,8 +40,22 @@ void TPaintPage::Resize(int w, int h)
     canvas.SetTarget(&bitmap);
 }
 
+void TPaintPage::SetLive(bool on)
+{
+    if (on == live) return;
+    live = on;
+    canvas.End();
+    bitmap = QImage();
+    if (live && size.width() > 0 && size.height() > 0) {
+        bitmap = QImage(size, QImage::Format_RGB32);
+        bitmap.fill(Qt::black);
+    }
+    canvas.SetTarget(&bitmap);
+}
+
 void TPaintPage::Fill(QColor colour)
 {
+    Canvas();
     canvas.SetBrushStyle(PixelPainter::BrushStyle::Solid);
     canvas.SetBrushColor(colour);
     canvas.FillRect(SourceRect());

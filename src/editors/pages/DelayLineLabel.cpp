@@ -8,7 +8,8 @@ DelayLineLabel::DelayLineLabel(QWidget* parent) : Label(parent) {}
 
 void DelayLineLabel::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);  // background and frame from the style; the text is ours
+    PaintBackdrop();
+    QFrame::paintEvent(event);  // the frame from the style; the text is ours
     const QString caption = text();
     if (caption.isEmpty()) return;
     QPainter painter(this);

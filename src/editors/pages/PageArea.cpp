@@ -2,6 +2,7 @@
 
 #include "editors/pages/PageBuilders.h"
 #include "editors/pages/PageGeometry.h"
+#include "editors/pages/PageKit.h"
 
 #include "platform/GroupBox.h"
 
@@ -28,14 +29,20 @@ PageAreaControls BuildPageArea(QWidget& parent)
     area.rzgMain = new GroupBox(&parent);
     area.rzgMain->setObjectName(QStringLiteral("rzgMain"));
     area.rzgMain->setGeometry(QRect(PageAreaPosition, PageAreaSize));
+    kit::TakeLook(area.rzgMain);
     for (int page = 0; page < PageCount; ++page) {
         const QString name = QString::fromLatin1(PageName(page));
+        // Every page starts hidden: its curve views keep no pictures until their page shows.
         auto* fft = area.fftBoxes[std::size_t(page)] = new GroupBox(area.rzgMain);
         fft->setObjectName(QStringLiteral("rzgFft") + name);
         fft->setGeometry(QRect(FftBoxPosition, FftBoxSize));
+        fft->setVisible(false);
+        kit::TakeLook(fft);
         auto* param = area.paramBoxes[std::size_t(page)] = new GroupBox(area.rzgMain);
         param->setObjectName(QStringLiteral("rzgParam") + name);
         param->setGeometry(QRect(ParamBoxPosition, ParamBoxSize));
+        param->setVisible(false);
+        kit::TakeLook(param);
         switch (page) {
         case PageComp: area.comp = BuildCompPage(*fft, *param); break;
         case PageDelay: area.delay = BuildDelayPage(*fft, *param); break;

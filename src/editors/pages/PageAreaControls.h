@@ -36,7 +36,8 @@ struct PageAreaControls {
     MatrixPageControls matrix;
 };
 
-// Creates the page area under parent at its design place and size and fills every page.
+// Creates the page area under parent at its design place and size and fills every page; every
+// page starts hidden.
 PageAreaControls BuildPageArea(QWidget& parent);
 
 }  // namespace kt58::pages

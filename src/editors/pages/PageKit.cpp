@@ -53,7 +53,16 @@ bool IsInput(int channel)
 
 void SetRole(QWidget* widget, const char* role)
 {
-    if (role) widget->setProperty(RoleProperty, QString::fromLatin1(role));
+    if (!role) return;
+    widget->setProperty(RoleProperty, QString::fromLatin1(role));
+    TakeLook(widget);
+}
+
+void TakeLook(QWidget* widget)
+{
+    // Polished now rather than when the window shows: a box's children, made after it, start in
+    // its font instead of each being told of a new one, and a field lays its text out once.
+    widget->ensurePolished();
 }
 
 Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
@@ -162,10 +171,10 @@ ValueEdit* MakeValueEdit(QWidget* parent, const QString& name, QRect geometry, c
                        bool readOnly, int tag)
 {
     auto* edit = Place(new ValueEdit(parent), name, geometry, tag);
+    SetRole(edit, readOnly ? "readout" : "entry");  // its face before its text
     edit->setText(text);
     edit->setAlignment(Qt::AlignCenter);
     edit->setReadOnly(readOnly);
-    SetRole(edit, readOnly ? "readout" : "entry");
     return edit;
 }
 
@@ -182,6 +191,9 @@ DropDownList* MakeDropDownList(QWidget* parent, const QString& name, QRect geome
 LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect geometry, int tag)
 {
     auto* view = Place(new LMyFFTDrawHpLp6dB(parent), name, geometry, tag);
+    // The properties go in as a batch and the view draws once, when its redraw is switched back
+    // on at the end.
+    view->SetAutoRedraw(false);
     // The axes of every view of the window: about 12.7 Hz to 24.5 kHz on the frequency-index
     // axis, -18 to +18 dB, fixed; the curves are computed for 96 kHz.
     view->SetXAutoScale(false);
@@ -201,6 +213,7 @@ LMyFFTDrawHpLp6dB* MakeResponseView(QWidget* parent, const QString& name, QRect 
     PixelFont labels = titles;
     labels.color = QColor(180, 180, 180);  // the system's active-border grey
     view->SetAxisLabelFont(labels);
+    view->SetAutoRedraw(true);
     return view;
 }
 
@@ -232,9 +245,10 @@ LProgressBar* MakeLevelMeter(QWidget* parent, const QString& name, QRect geometr
 
 TMyPEQType8* MakeBandTable(QWidget* parent, const QString& name, QRect geometry, int channel, int rows)
 {
-    auto* table = Place(new TMyPEQType8(parent), name, geometry, channel);
-    // The row count first, then the colours, whose layout request makes the first layout at
-    // the table's final size.
+    // The page shows rows bands only: the other rows' controls are made if ever needed.
+    auto* table = Place(new TMyPEQType8(parent, rows), name, geometry, channel);
+    // In the order the form stored them: the row count, then the colours, whose layout request
+    // makes the first layout at the table's final size.
     table->SetUpdownVisable(false);
     table->SetChannelNumber(rows);
     table->SetLabelColor(Qt::black);

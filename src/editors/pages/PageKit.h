@@ -28,7 +28,7 @@ class UpDown;
 }  // namespace kt58
 
 // Makers shared by the page builders: each creates one control under a parent, names it,
-// places it, gives it its Tag and the style role the window's style sheet keys on.
+// places it, gives it its Tag and the style role the window's look keys on.
 namespace kt58::pages::kit {
 
 // "InA".."InC" for channels 0..2, "Out1".."Out6" for 3..8.
@@ -37,9 +37,14 @@ QString Suffix(int channel);
 QString ChannelMark(int channel);
 bool IsInput(int channel);
 
-// Style roles (the "styleRole" property the style sheet selects on).
+// Style roles (the "styleRole" property the window's look selects on). Setting one gives the
+// control its look at once (TakeLook).
 inline constexpr const char* RoleProperty = "styleRole";
 void SetRole(QWidget* widget, const char* role);
+// Gives a control its look now. A control given it this way before its children are made is left
+// out when the window polishes its controls on show; each child then takes its look when it is
+// first shown itself.
+void TakeLook(QWidget* widget);
 
 Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
                  int tag = 0, const char* role = nullptr);

@@ -1,6 +1,8 @@
 #include "editors/pages/PageStyle.h"
 
-#include <QFile>
+#include "editors/pages/WindowLook.h"
+
+#include <QApplication>
 
 // Resources of a static library must be registered by name from the global namespace.
 static void InitPageResources()
@@ -10,12 +12,11 @@ static void InitPageResources()
 
 namespace kt58::pages {
 
-QString StyleSheet()
+void InstallWindowLook()
 {
-    InitPageResources();
-    QFile file(QStringLiteral(":/kt58/main-window.qss"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll());
+    if (qobject_cast<WindowLook*>(QApplication::style())) return;
+    InitPageResources();  // the lists' arrow
+    QApplication::setStyle(new WindowLook);
 }
 
 }  // namespace kt58::pages

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
-
 namespace kt58::pages {
 
-// The one style sheet of the main window and its pages (a compiled-in resource).
-QString StyleSheet();
+// Makes the window's look (WindowLook) the application's style, once; later calls do nothing.
+// The main window calls it before it builds its controls.
+void InstallWindowLook();
 
 }  // namespace kt58::pages

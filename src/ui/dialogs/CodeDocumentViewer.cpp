@@ -63,9 +63,7 @@ CodeDocumentViewer::CodeDocumentViewer(const QString& objectName, const QString&
     RTFLabel->setWordWrap(true);
     RTFLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RTFLabel->setTextInteractionFlags(Qt::NoTextInteraction);
-    RTFLabel->setText(html);
     RTFLabel->setFixedWidth(DocumentWidth);
-    RTFLabel->setFixedHeight(RTFLabel->heightForWidth(DocumentWidth));
     scroller->setWidget(page);
     // The vertical bar scrolls smoothly: its arrows move about a tenth of the visible height and a
     // click beside the thumb the visible height less that tenth, whatever the window's size.
@@ -78,10 +76,40 @@ CodeDocumentViewer::CodeDocumentViewer(const QString& objectName, const QString&
     FormResize();
 }
 
+void CodeDocumentViewer::LayOutDocument() const
+{
+    if (laidOut) return;
+    laidOut = true;
+    RTFLabel->setText(html);
+    RTFLabel->setFixedHeight(RTFLabel->heightForWidth(DocumentWidth));
+    page->resize(page->width(), RTFLabel->height() + 2 * DocumentTop);
+}
+
 QString CodeDocumentViewer::DocumentHtml() const { return html; }
 
-QScrollBar& CodeDocumentViewer::VerticalBar() const { return *scroller->verticalScrollBar(); }
-QScrollBar& CodeDocumentViewer::HorizontalBar() const { return *scroller->horizontalScrollBar(); }
+QLabel& CodeDocumentViewer::Document() const
+{
+    LayOutDocument();
+    return *RTFLabel;
+}
+
+QScrollBar& CodeDocumentViewer::VerticalBar() const
+{
+    LayOutDocument();
+    return *scroller->verticalScrollBar();
+}
+
+QScrollBar& CodeDocumentViewer::HorizontalBar() const
+{
+    LayOutDocument();
+    return *scroller->horizontalScrollBar();
+}
+
+void CodeDocumentViewer::showEvent(QShowEvent* event)
+{
+    LayOutDocument();
+    QDialog::showEvent(event);
+}
 
 void CodeDocumentViewer::resizeEvent(QResizeEvent* event)
 {

@@ -29,9 +29,9 @@ public:
     // The document's left edge in a window of that width.
     static int DocumentLeft(int windowWidth);
 
-    // The document as written (HTML), and as shown.
+    // The document as written (HTML), and as shown (laid out at the first showing or look).
     QString DocumentHtml() const;
-    QLabel& Document() const { return *RTFLabel; }
+    QLabel& Document() const;
     QScrollBar& VerticalBar() const;
     QScrollBar& HorizontalBar() const;
 
@@ -51,11 +51,15 @@ protected:
     CodeDocumentViewer(const QString& objectName, const QString& caption, QSize startSize,
                        const QString& documentPath, QWidget* parent);
 
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts the document into its label and sizes the page to it, once: laying out the rich text
+    // is most of what the window costs, and the window may never be opened.
+    void LayOutDocument() const;
     // The vertical bar's arrow and page clicks, sized from the visible height.
     void SmoothStep(int action);
 
@@ -63,6 +67,7 @@ private:
     QScrollArea* scroller = nullptr;
     QWidget* page = nullptr;
     QLabel* RTFLabel = nullptr;
+    mutable bool laidOut = false;
 };
 
 }  // namespace kt58

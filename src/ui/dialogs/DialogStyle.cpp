@@ -5,8 +5,11 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 
+#include <QAbstractScrollArea>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
+#include <QStatusBar>
 
 // Resources of a static library must be registered by name from the global namespace.
 static void InitDialogResources()
@@ -27,7 +30,41 @@ QString DialogStyleSheet()
     return sheet;
 }
 
-void ApplyDialogStyle(QDialog& dialog) { dialog.setStyleSheet(DialogStyleSheet()); }
+namespace {
+
+// Styles the parts when the dialog is first shown, so that it sees the controls its
+// constructor made after ApplyDialogStyle; the main window polishes its child dialogs along
+// with itself, and a dialog never opened costs no style sheet.
+class DialogParts : public QObject {
+public:
+    explicit DialogParts(QDialog& dialog) : QObject(&dialog) { dialog.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show) return false;
+        auto* dialog = static_cast<QDialog*>(watched);
+        dialog->removeEventFilter(this);
+        if (dialog->property("styleRole").toString() == QLatin1String("document")) {
+            dialog->setStyleSheet(DialogStyleSheet());
+        } else {
+            const QString sheet = DialogStyleSheet();
+            for (auto* area : dialog->findChildren<QAbstractScrollArea*>()) area->setStyleSheet(sheet);
+            for (auto* bar : dialog->findChildren<QStatusBar*>()) bar->setStyleSheet(sheet);
+        }
+        deleteLater();
+        return false;
+    }
+};
+
+}  // namespace
+
+void ApplyDialogStyle(QDialog& dialog)
+{
+    // The window's look paints the face of a dialog that asks for a styled background.
+    dialog.setAttribute(Qt::WA_StyledBackground);
+    new DialogParts(dialog);
+}
 
 GroupBox* AddBanner(QDialog& dialog, QRect geometry)
 {

@@ -13,11 +13,14 @@ class GroupBox;
 class Image;
 class Label;
 
-// The secondary windows' own style rules (a compiled-in resource). They add to the main
-// window's style sheet, which every dialog inherits from its parent.
+// The style rules of the few parts of the secondary windows that keep a style sheet: lists, text
+// areas, tables, status bars and the control-code documents (a compiled-in resource). Every
+// other control takes its face from the window's look.
 QString DialogStyleSheet();
 
-// Gives a dialog those rules.
+// Gives a dialog the face of the editor's secondary windows, and those parts of it the rules once
+// it is first shown: the dialog's scroll areas and status bars, or a whole control-code document
+// window.
 void ApplyDialogStyle(QDialog& dialog);
 
 // The framed banner of the message dialogs ("GroupBox1") at geometry.

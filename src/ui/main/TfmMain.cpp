@@ -48,11 +48,10 @@ namespace sd = SharedDefinitions;
 TfmMain::TfmMain(MainOptions options_) : options(std::move(options_))
 {
     setObjectName(QStringLiteral("fmMain"));
-    setStyleSheet(pages::StyleSheet());
+    pages::InstallWindowLook();
     BuildFrame();
     BuildMenu();
     BuildTimers();
-    IndexComponents();
     BuildDialogs();
     BuildDeviceDialogs();
     BuildEditors();
@@ -104,7 +103,7 @@ void TfmMain::BuildEditors()
             [this](QPainter& painter) { editors->matrix.PaintMatrixRouting(painter); });
 }
 
-void TfmMain::IndexComponents()
+void TfmMain::IndexComponents() const
 {
     components.clear();
     const auto all = findChildren<QObject*>();
@@ -115,10 +114,13 @@ void TfmMain::IndexComponents()
     // The editors own their redraw timers.
     if (editors)
         for (QTimer* timer : editors->Timers()) components.insert(timer->objectName().toLower(), timer);
+    indexed = true;
 }
 
 QObject* TfmMain::FindComponent(const QString& name) const
 {
+    // Indexed at the first look-up, when the window and its dialogs exist.
+    if (!indexed) IndexComponents();
     return components.value(name.toLower(), nullptr);
 }
 
@@ -189,7 +191,7 @@ void TfmMain::FormCreate()
     // The preset bar shows the address the network candidate uses from the start.
     SetDeviceIp(ParseIpv4(sd::DefaultDeviceAddress).value_or(0));
     ClearLevelMeters();
-    IndexComponents();  // the dialogs, made after the frame
+    indexed = false;  // a look-up made while building saw part of the window
     FormResize();
 }
 

@@ -257,7 +257,7 @@ private:
     void BuildFrame();
     void BuildMenu();
     void BuildTimers();
-    void IndexComponents();
+    void IndexComponents() const;
     void BuildEditors();
     void ConnectPageBar();
     // A page switch makes an open serial link resend its next frame once.
@@ -305,7 +305,8 @@ private:
     std::unique_ptr<EditorHost> editorHost;
     std::unique_ptr<Editors> editors;
     QTimer* tmStartConnect = nullptr;
-    QHash<QString, QObject*> components;  // lower-case object name -> object
+    mutable QHash<QString, QObject*> components;  // lower-case object name -> object
+    mutable bool indexed = false;
 
     // Start-up values; see FormCreate.
     int deviceId = 1;

@@ -264,6 +264,39 @@ TEST(PlotView, DrawsWhileNotHiddenAlsoInAWindowNotYetShown)
         << "a hidden control leaves its plot page alone";
 }
 
+// A view on a hidden page keeps no pictures; what was drawn meanwhile is on the screen as soon
+// as the page shows again.
+TEST(PlotView, OnAHiddenPageItKeepsNoPicturesAndShowsTheLatestCurvesAgain)
+{
+    EnsureApp();
+    QWidget window;
+    window.resize(1100, 300);
+    auto* page = new QWidget(&window);
+    page->setGeometry(0, 0, 1100, 300);
+    auto* v = new LMyFFTDrawHpLp6dB(page);
+    v->setGeometry(0, 0, 1070, 255);
+    v->SetXAutoScale(false);
+    v->SetYAutoScale(false);
+    v->SetXYMinMax(966, 3840, -18, 18);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(v->PlotPage().Bitmap().isNull());
+
+    page->hide();
+    EXPECT_TRUE(v->PlotPage().Bitmap().isNull());
+    EXPECT_TRUE(v->ScreenImage().isNull());
+    v->FFTDraw(Flat(6).data(), 4096, 1, {255, 0, 0}, 0);
+    v->UpdateCurvePage();
+    EXPECT_TRUE(v->PlotPage().Bitmap().isNull()) << "drawing on a hidden page made a picture";
+    EXPECT_GT(v->GetPlotWidth(), 0) << "the page keeps its size";
+
+    page->show();
+    QCoreApplication::processEvents();
+    const QRect plot = v->PlotRect();
+    const QPoint onCurve(plot.left() + plot.width() / 2, plot.top() + TruncPixel(v->ScreenY(6)));
+    EXPECT_EQ(QColor(v->ScreenImage().pixel(onCurve)), QColor(Qt::red));
+}
+
 TEST(PlotView, TheWindowSystemRepaintShowsEverythingAtOnce)
 {
     auto v = ChannelView();

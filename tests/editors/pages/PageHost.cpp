@@ -11,14 +11,19 @@ namespace kt58::test {
 PageHost::PageHost() : root_(std::make_unique<QWidget>())
 {
     root_->setObjectName(QStringLiteral("PageHostRoot"));
-    root_->setStyleSheet(pages::StyleSheet());
+    pages::InstallWindowLook();
     pages_ = pages::BuildPageArea(*root_);
     QWidget& area = *pages_.rzgMain;
     root_->resize(area.geometry().bottomRight().x() + 1, area.geometry().bottomRight().y() + 1);
-    area.setAutoFillBackground(true);
-    QPalette palette = area.palette();
+    // A dark backdrop behind the area, as a sibling: a palette on the area itself would reach
+    // every control on the pages that draws with the platform style.
+    auto* backdrop = new QWidget(root_.get());
+    backdrop->setGeometry(area.geometry());
+    backdrop->setAutoFillBackground(true);
+    QPalette palette = backdrop->palette();
     palette.setColor(QPalette::Window, QColor(0x15, 0x18, 0x1c));
-    area.setPalette(palette);
+    backdrop->setPalette(palette);
+    backdrop->lower();
     show(QStringLiteral("Gain"));
 }
 

@@ -341,6 +341,25 @@ TEST_F(PageState, BandTablesShowTheChannelsBandsWithoutSpinButtons)
     }
 }
 
+// A caption colour of the program wins over the window's look, and clearing it brings the
+// look's colour back: the magnitude/phase switch colours its captions so.
+TEST_F(PageState, ACaptionColourOfTheProgramOverridesTheLook)
+{
+    auto* phase = host_->get<kt58::RadioButton>(QStringLiteral("rbShowPhaseInA"));
+    ASSERT_NE(phase, nullptr);
+    phase->ensurePolished();
+    EXPECT_EQ(phase->palette().color(QPalette::WindowText), QColor(Qt::lightGray));
+    phase->setCaptionColor(QColor());
+    const QColor look = phase->palette().color(QPalette::WindowText);
+    EXPECT_NE(look, QColor(Qt::lightGray));
+    phase->setCaptionColor(Qt::yellow);
+    EXPECT_EQ(phase->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    EXPECT_EQ(phase->palette().color(QPalette::Text), QColor(Qt::yellow)) << "the check mark takes it too";
+    phase->setCaptionColor(QColor());
+    EXPECT_EQ(phase->palette().color(QPalette::WindowText), look);
+    phase->setCaptionColor(Qt::lightGray);
+}
+
 // The slope code is the list's item + 1: the twenty slopes in code order, "LK -48" chosen.
 TEST_F(PageState, SlopeListsHoldTheTwentySlopes)
 {

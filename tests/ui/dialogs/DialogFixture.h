@@ -18,15 +18,15 @@
 
 namespace kt58::test {
 
-// The dialogs' surroundings: the string tables (English selected) and a parent carrying the
-// main window's style sheet, as the main window is the parent of every dialog.
+// The dialogs' surroundings: the string tables (English selected), the window's look and a
+// parent, as the main window is the parent of every dialog.
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         WidgetApp();
+        pages::InstallWindowLook();
         parent = std::make_unique<QWidget>();
-        parent->setStyleSheet(pages::StyleSheet());
     }
 
     std::function<QString(const QString&)> Translate()

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -60,6 +61,26 @@ TEST_F(CodeDocumentTest, EachViewerHasItsCaptionSizeAndDocument)
     for (CodeDocumentViewer* viewer : Viewers()) {
         EXPECT_EQ(viewer->Document().width(), 630);
         EXPECT_GT(viewer->Document().height(), 1400) << "the whole document is laid out";
+    }
+}
+
+// The document is laid out late (at the first showing), so a window opened without anyone
+// asking for its document first must still show all of it, with a scroll range to match.
+TEST_F(CodeDocumentTest, AViewerOpenedStraightAwayShowsTheWholeDocument)
+{
+    for (CodeDocumentViewer* viewer : Viewers()) {
+        viewer->show();
+        QCoreApplication::processEvents();
+        const auto* label = viewer->findChild<QLabel*>(QStringLiteral("RTFLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_GT(label->height(), 1400);
+        const QList<QScrollBar*> bars = viewer->findChildren<QScrollBar*>();
+        const bool scrolls = std::any_of(bars.begin(), bars.end(), [&](const QScrollBar* b) {
+            return b->orientation() == Qt::Vertical && b->maximum() >= label->height() - viewer->height();
+        });
+        EXPECT_TRUE(scrolls) << "the vertical range covers the document";
+        viewer->hide();
     }
 }
 
