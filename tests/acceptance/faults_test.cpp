@@ -43,6 +43,8 @@ struct FaultCase {
     Action action;
     End end;
     Setting setting;
+    // Where the case waits out the recall's read, its reply wait (5 s) shortened to this.
+    int readReplyTimeoutMs = 0;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -141,6 +143,16 @@ TEST_P(FaultRun, TheUserIsToldNothingIsLostAndTheEditorConnectsAgain)
         QTest::keyClick(P().channels[Out2].isGain, Qt::Key_Up);
         sources.push_back(window->Model().Image().Raw());
     } else {
+        QTimer shorten;
+        if (row.readReplyTimeoutMs > 0) {
+            const int reads = sim.Device().CountReceived(0x27);
+            QObject::connect(&shorten, &QTimer::timeout, &shorten, [&] {
+                if (sim.Device().CountReceived(0x27) == reads) return;
+                shorten.stop();
+                window->Session().SetReplyTimeout(std::uint32_t(row.readReplyTimeoutMs));
+            });
+            shorten.start(1);
+        }
         RecallPreset(StoredSlot + 1);
     }
 
@@ -208,7 +220,7 @@ const FaultCase Cases[] = {
     {"foreignAddress", [](sim::SimFaults& f) { f.foreignAddress = true; }, Action::Recall, End::Connected, Net},
     {"duplicateReply", [](sim::SimFaults& f) { f.duplicateReply = true; }, Action::Recall, End::Connected, Pty},
     {"shortPayload", [](sim::SimFaults& f) { f.shortPayload = true; }, Action::Recall, End::Offline, Net},
-    {"indexShift", [](sim::SimFaults& f) { f.indexShift = 1; }, Action::Recall, End::Offline, Pty},
+    {"indexShift", [](sim::SimFaults& f) { f.indexShift = 1; }, Action::Recall, End::Offline, Pty, 500},
     {"refusedCode_edit", [](sim::SimFaults& f) { f.refusedCode = 0x34; }, Action::Edit, End::Refused, Net},
     {"refusedCode_recall", [](sim::SimFaults& f) { f.refusedCode = 0x20; }, Action::Recall, End::Offline, Pty},
     {"silentCode", [](sim::SimFaults& f) { f.silentCode = 0x34; }, Action::Edit, End::Offline, Pty},
