@@ -4,13 +4,10 @@
 // After each step the device holds what the window's model holds.
 #include "UserSession.h"
 
-#include "editors/CurveEdit.h"
-#include "model/PresetFile.h"
-#include "model/UnitFile.h"
 #include "ui/dialogs/TfmChannelName.h"
 #include "ui/dialogs/TfmFactory.h"
-#include "ui/dialogs/TfmLockPassWord.h"
 #include "ui/dialogs/TfmLinkSel.h"
+#include "ui/dialogs/TfmLockPassWord.h"
 #include "ui/dialogs/TfmLockSetup.h"
 #include "ui/dialogs/TfmRecallPreset.h"
 #include "ui/dialogs/TfmStoreName.h"
@@ -19,7 +16,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <functional>
