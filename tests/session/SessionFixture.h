@@ -60,8 +60,15 @@ public:
         settings.deviceAddress = QStringLiteral("127.0.0.1");
         settings.tcpPort = sim.TcpPort();
         settings.serialPortName = sim.PtyPath();
-        session = std::make_unique<DeviceSession>(model, screen, screen, std::make_unique<LinkOpener>(settings));
+        session = std::make_unique<DeviceSession>(model, screen, screen, std::make_unique<LinkOpener>(settings), timings);
         host.session = session.get();
+    }
+    // A new session with other timings on the same simulator.
+    void RestartSession(const SessionTimings& with)
+    {
+        StopSession();
+        timings = with;
+        StartSession(medium);
     }
     void StopSession()
     {
@@ -111,6 +118,7 @@ public:
     std::chrono::milliseconds ReplyTimeout() const { return session->Link()->Core().ReplyTimeout(); }
 
     Medium medium = Medium::Tcp;
+    SessionTimings timings;
     AppReady app;
     Watchdog watchdog{std::chrono::seconds(90)};
     sim::SimHost sim;

@@ -171,6 +171,43 @@ TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
     }
 }
 
+using SessionTimers = LinkOpenFailure;
+
+// Each timer runs at its own injected time, and without injected times at the device's: the
+// password verdict looked at every 100 ms (31 looks, about 3.1 s), the prompt a second after a
+// locked panel's status.
+TEST_F(SessionTimers, RunAtTheDevicesTimesUnlessInjected)
+{
+    struct Row {
+        const char* timer;
+        int deviceMs;
+        int SessionTimings::*field;
+    };
+    const Row rows[] = {
+        {"tmDisconnect", 300, &SessionTimings::disconnectMs},
+        {"tmLinkBroken", 300, &SessionTimings::linkBrokenMs},
+        {"tmLockPassWord", 1000, &SessionTimings::lockPasswordMs},
+        {"tmProcessShow", 100, &SessionTimings::progressShowMs},
+        {"tmUpload", 300, &SessionTimings::uploadMs},
+        {"tmInLevelDet", 300, &SessionTimings::levelPollMs},
+        {"tmCheck", 100, &SessionTimings::passwordCheckMs},
+        {"tmCmd", 100, &SessionTimings::passwordAcceptedMs},
+    };
+    SessionTimings injected;
+    int distinct = 11;
+    for (const Row& row : rows) injected.*row.field = distinct++;
+    DeviceSession device(model, screen, screen, std::make_unique<LinkOpener>(LinkSettings()));
+    DeviceSession shortened(model, screen, screen, std::make_unique<LinkOpener>(LinkSettings()), injected);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.timer);
+        const auto* atDevice = device.findChild<QTimer*>(QString::fromLatin1(row.timer));
+        const auto* atInjected = shortened.findChild<QTimer*>(QString::fromLatin1(row.timer));
+        ASSERT_TRUE(atDevice != nullptr && atInjected != nullptr);
+        EXPECT_EQ(atDevice->interval(), row.deviceMs);
+        EXPECT_EQ(atInjected->interval(), injected.*row.field);
+    }
+}
+
 // A session whose USB link runs over fake HID devices answered by a simulated device. The test
 // attaches its devices, then starts the session, which finds them at once.
 class SessionUsb : public ::testing::Test {
