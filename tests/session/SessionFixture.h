@@ -117,8 +117,17 @@ public:
     const QTimer* Timer(const char* name) const { return session->findChild<QTimer*>(QString::fromLatin1(name)); }
     std::chrono::milliseconds ReplyTimeout() const { return session->Link()->Core().ReplyTimeout(); }
 
+    // A loaded machine can miss the serial connect request's 100 ms reply wait, and a resent
+    // request would change the requests the tests expect: the rig waits a second.
+    static SessionTimings RigTimings()
+    {
+        SessionTimings rig;
+        rig.connectTimeoutSerialUsbMs = 1000;
+        return rig;
+    }
+
     Medium medium = Medium::Tcp;
-    SessionTimings timings;
+    SessionTimings timings = RigTimings();
     AppReady app;
     Watchdog watchdog{std::chrono::seconds(90)};
     sim::SimHost sim;

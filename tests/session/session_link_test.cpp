@@ -12,6 +12,7 @@ class LinkLife : public SessionTest {};
 
 TEST_P(LinkLife, ASilentCandidateIsGivenUp)
 {
+    RestartSession(SessionTimings());  // the device's connect wait
     sim::SimFaults faults;
     faults.silence = true;
     sim.Device().SetFaults(faults);
