@@ -67,7 +67,7 @@ TEST_F(RefreshTest, MenuItemsAndPresetButtonsOpenTheirDialogs)
         c.open();
         EXPECT_TRUE(modal) << c.what;
         EXPECT_FALSE(c.dialog->isVisible()) << c.what;
-        EXPECT_EQ(c.dialog->parent(), window.get()) << c.what;
+        EXPECT_EQ(c.dialog->parent(), window) << c.what;
     }
     EXPECT_TRUE(window->sent.empty());
     // Their dialogs come with the link groups and the channel copy.
