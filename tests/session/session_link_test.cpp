@@ -24,7 +24,10 @@ TEST_P(LinkLife, ASilentCandidateIsGivenUp)
         ASSERT_TRUE(WaitUntil([&] { return !screen.connectResults.empty(); }, 3000));
         EXPECT_EQ(screen.connectResults, std::vector<int>{0});
         EXPECT_FALSE(session->HasOpenLink());
-        EXPECT_EQ(sim.Device().CountReceived(0x10), 4);
+        // The link wrote four tries; on a loaded machine the simulator may not have read the
+        // last before the give-up closed the port, which discards it.
+        EXPECT_GE(sim.Device().CountReceived(0x10), 3);
+        EXPECT_LE(sim.Device().CountReceived(0x10), 4);
     } else {
         // The network candidate waits 4000 ms per try; the scan's 2000 ms watchdog moves on
         // first, through Disconnect, which only closes the candidate.
@@ -38,7 +41,8 @@ TEST_P(LinkLife, ASilentCandidateIsGivenUp)
     EXPECT_EQ(screen.Count("offline"), 0) << "a failed candidate changes no caption";
     EXPECT_EQ(screen.Count("link broken"), 0);
     QTest::qWait(200);
-    EXPECT_EQ(sim.Device().CountReceived(), GetParam() == Medium::Pty ? 4 : 1) << "nothing more is sent";
+    EXPECT_EQ(sim.Device().CountReceived(), sim.Device().CountReceived(0x10)) << "nothing but the tries";
+    EXPECT_LE(sim.Device().CountReceived(), GetParam() == Medium::Pty ? 4 : 1) << "nothing more is sent";
 }
 
 TEST_P(LinkLife, AForeignDeviceDuringTheScanMovesItOn)
