@@ -17,6 +17,8 @@ struct SessionTimings {
     // The connect request's reply wait per try (three resends).
     std::uint32_t connectTimeoutSerialUsbMs = 100;
     std::uint32_t connectTimeoutNetworkMs = 4000;
+    // The reply wait of a stored preset's chunk reads (the unit upload).
+    std::uint32_t storedPresetReadMs = 5000;
 };
 
 }  // namespace kt58
