@@ -110,10 +110,6 @@ protected:
     // current; sent commands are counted from here.
     void RefreshWithDialogs(int preset = 0);
 
-    // The window's controls, typed.
-    const FrameControls& F() const { return window->Frame(); }
-    const pages::PageAreaControls& P() const { return window->Frame().pages; }
-
     std::unique_ptr<FakeLinkPanel> links;
     std::unique_ptr<QWidget> testDialog;
 };

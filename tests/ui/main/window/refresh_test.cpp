@@ -166,20 +166,7 @@ TEST_F(RefreshTest, ValueHandlersSeeTheFlagRaisedWhileControlsMove)
 }
 
 // A counting window of the case's own, as it comes up.
-class StartUpRefreshTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        WidgetApp();
-        window = std::make_unique<CountingWindow>();
-        window->show();
-        QCoreApplication::processEvents();
-    }
-    const FrameControls& F() const { return window->Frame(); }
-    const pages::PageAreaControls& P() const { return window->Frame().pages; }
-
-    std::unique_ptr<CountingWindow> window;
-};
+using StartUpRefreshTest = OwnWindowTest<CountingWindow>;
 
 TEST_F(StartUpRefreshTest, TheFactoryStateAsTheWindowStarts)
 {
