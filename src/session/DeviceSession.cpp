@@ -16,29 +16,28 @@ namespace kt58 {
 
 namespace {
 
-constexpr std::uint32_t ConnectTimeoutSerialUsb = 100;
-constexpr std::uint32_t ConnectTimeoutNetwork = 4000;
 constexpr int ConnectRetryLimit = 3;
 
 }  // namespace
 
 DeviceSession::DeviceSession(LUnitControl& model_, SessionScreen& screen_, ScanListener& scan_,
-                             std::unique_ptr<LinkOpener> opener_)
+                             std::unique_ptr<LinkOpener> opener_, SessionTimings timings_)
     : model(model_),
       screen(screen_),
       scan(scan_),
-      opener(opener_ ? std::move(opener_) : std::make_unique<LinkOpener>())
+      opener(opener_ ? std::move(opener_) : std::make_unique<LinkOpener>()),
+      timings(timings_)
 {
     setObjectName(QStringLiteral("deviceSession"));
-    tmDisconnect = MakeNamedTimer(*this, "tmDisconnect", 300, true);
-    tmLinkBroken = MakeNamedTimer(*this, "tmLinkBroken", 300, true);
+    tmDisconnect = MakeNamedTimer(*this, "tmDisconnect", timings.disconnectMs, true);
+    tmLinkBroken = MakeNamedTimer(*this, "tmLinkBroken", timings.linkBrokenMs, true);
     tmComScan = MakeNamedTimer(*this, "tmComScan", 1, true);
-    tmLockPassWord = MakeNamedTimer(*this, "tmLockPassWord", 1000, true);
-    tmProcessShow = MakeNamedTimer(*this, "tmProcessShow", 100, true);
-    tmUpload = MakeNamedTimer(*this, "tmUpload", 300, true);
-    tmInLevelDet = MakeNamedTimer(*this, "tmInLevelDet", 300, false);
-    tmCheck = MakeNamedTimer(*this, "tmCheck", 100, true);
-    tmCmd = MakeNamedTimer(*this, "tmCmd", 100, true);
+    tmLockPassWord = MakeNamedTimer(*this, "tmLockPassWord", timings.lockPasswordMs, true);
+    tmProcessShow = MakeNamedTimer(*this, "tmProcessShow", timings.progressShowMs, true);
+    tmUpload = MakeNamedTimer(*this, "tmUpload", timings.uploadMs, true);
+    tmInLevelDet = MakeNamedTimer(*this, "tmInLevelDet", timings.levelPollMs, false);
+    tmCheck = MakeNamedTimer(*this, "tmCheck", timings.passwordCheckMs, true);
+    tmCmd = MakeNamedTimer(*this, "tmCmd", timings.passwordAcceptedMs, true);
     connect(tmDisconnect, &QTimer::timeout, this, &DeviceSession::OnDisconnectTimer);
     connect(tmLinkBroken, &QTimer::timeout, this, &DeviceSession::OnLinkBrokenTimer);
     connect(tmComScan, &QTimer::timeout, this, &DeviceSession::OnComScanTimer);
@@ -152,7 +151,7 @@ void DeviceSession::Connect(LinkKind kind)
         return;
     }
     router.Attach(std::move(link));
-    SetReplyTimeout(kind == LinkKind::Network ? ConnectTimeoutNetwork : ConnectTimeoutSerialUsb);
+    SetReplyTimeout(kind == LinkKind::Network ? timings.connectTimeoutNetworkMs : timings.connectTimeoutSerialUsbMs);
     SetRetryLimit(ConnectRetryLimit);
     state = LinkState::Connecting;
     Request(Code::Connect, true, Code::Connect);

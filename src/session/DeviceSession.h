@@ -10,6 +10,7 @@
 #include "session/LinkState.h"
 #include "session/PendingStep.h"
 #include "session/ScanLinks.h"
+#include "session/SessionTimings.h"
 #include "session/UnitDownloadBuffer.h"
 
 #include <QObject>
@@ -54,7 +55,7 @@ public:
     // and the scan must outlive it. Without an opener the session opens real links from the
     // default settings.
     DeviceSession(LUnitControl& model, SessionScreen& screen, ScanListener& scan,
-                  std::unique_ptr<LinkOpener> opener = nullptr);
+                  std::unique_ptr<LinkOpener> opener = nullptr, SessionTimings timings = SessionTimings());
     // Closes the open link; nothing is reported to the screen or the scan.
     ~DeviceSession() override;
 
@@ -243,6 +244,7 @@ private:
     SessionScreen& screen;
     ScanListener& scan;
     std::unique_ptr<LinkOpener> opener;
+    const SessionTimings timings;
     LinkRouter router;
     std::string lastOpenError;
     HidWatch hidWatch;

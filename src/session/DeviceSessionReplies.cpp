@@ -151,7 +151,7 @@ bool DeviceSession::OnAcknowledge()
         pendingStep = PendingStep::None;
         break;
     case PendingStep::StoredPresetSelected:
-        SetReplyTimeout(5000);
+        SetReplyTimeout(timings.storedPresetReadMs);
         RequestIndexed(Code::ReadStored, 0, Code::ReadStored);
         pendingStep = PendingStep::None;
         break;

@@ -60,8 +60,15 @@ public:
         settings.deviceAddress = QStringLiteral("127.0.0.1");
         settings.tcpPort = sim.TcpPort();
         settings.serialPortName = sim.PtyPath();
-        session = std::make_unique<DeviceSession>(model, screen, screen, std::make_unique<LinkOpener>(settings));
+        session = std::make_unique<DeviceSession>(model, screen, screen, std::make_unique<LinkOpener>(settings), timings);
         host.session = session.get();
+    }
+    // A new session with other timings on the same simulator.
+    void RestartSession(const SessionTimings& with)
+    {
+        StopSession();
+        timings = with;
+        StartSession(medium);
     }
     void StopSession()
     {
@@ -110,7 +117,17 @@ public:
     const QTimer* Timer(const char* name) const { return session->findChild<QTimer*>(QString::fromLatin1(name)); }
     std::chrono::milliseconds ReplyTimeout() const { return session->Link()->Core().ReplyTimeout(); }
 
+    // A loaded machine can miss the serial connect request's 100 ms reply wait, and a resent
+    // request would change the requests the tests expect: the rig waits a second.
+    static SessionTimings RigTimings()
+    {
+        SessionTimings rig;
+        rig.connectTimeoutSerialUsbMs = 1000;
+        return rig;
+    }
+
     Medium medium = Medium::Tcp;
+    SessionTimings timings = RigTimings();
     AppReady app;
     Watchdog watchdog{std::chrono::seconds(90)};
     sim::SimHost sim;

@@ -166,8 +166,15 @@ TEST_P(Handshake, ALockedPanelWaitsForTheRightPassword)
     EXPECT_EQ(session->State(), LinkState::Connected);
 }
 
+// The verdict is looked at 31 times before the session gives up: about 3.1 s at the device's
+// 100 ms; the session's times are shortened here.
 TEST_P(Handshake, APasswordWithoutVerdictTimesOutAndEndsTheLink)
 {
+    SessionTimings shortChecks = timings;
+    shortChecks.passwordCheckMs = 20;
+    shortChecks.lockPasswordMs = 20;
+    shortChecks.disconnectMs = 20;
+    RestartSession(shortChecks);
     sim.Device().LockPanel({'1', '2', '3', '4'});
     sim::SimFaults faults;
     faults.refusedCode = 0x2D;  // answered, but with no verdict
@@ -179,7 +186,9 @@ TEST_P(Handshake, APasswordWithoutVerdictTimesOutAndEndsTheLink)
     };
     Connect();
     ASSERT_TRUE(WaitUntil([&] { return !screen.passwordMessages.isEmpty(); }, 8000));
-    EXPECT_NEAR(double(clock.elapsed()), 3100, 400);
+    // 31 looks; a coarse timer may fire a little early, and a loaded machine late.
+    EXPECT_GE(clock.elapsed(), 29 * shortChecks.passwordCheckMs);
+    EXPECT_LT(clock.elapsed(), 3100) << "the injected interval, not the device's";
     EXPECT_EQ(screen.passwordMessages, QStringList{DeviceSession::CheckTimeOutText});
     ASSERT_TRUE(WaitUntil([&] { return !session->HasOpenLink(); }));
     auto codes = ReceivedCodes();

@@ -142,6 +142,10 @@ std::vector<FaultRow> DamagedReplyRows()
                         }});
         rows.push_back({"upload, " + std::string(what), End::Connected, 12000, {"save unit file"},
                         [damage](FaultTable& t) {
+                            // The device answers at once: a short wait keeps the resend quick.
+                            SessionTimings quickReads = t.timings;
+                            quickReads.storedPresetReadMs = 500;
+                            t.RestartSession(quickReads);
                             t.ThroughProxy({0x28, 3, damage});  // chunk 3 of the stored preset
                             ASSERT_TRUE(t.Read());
                             t.screen.onSaveUnitFile = [&t] {

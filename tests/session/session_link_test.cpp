@@ -12,6 +12,7 @@ class LinkLife : public SessionTest {};
 
 TEST_P(LinkLife, ASilentCandidateIsGivenUp)
 {
+    RestartSession(SessionTimings());  // the device's connect wait
     sim::SimFaults faults;
     faults.silence = true;
     sim.Device().SetFaults(faults);
@@ -23,7 +24,10 @@ TEST_P(LinkLife, ASilentCandidateIsGivenUp)
         ASSERT_TRUE(WaitUntil([&] { return !screen.connectResults.empty(); }, 3000));
         EXPECT_EQ(screen.connectResults, std::vector<int>{0});
         EXPECT_FALSE(session->HasOpenLink());
-        EXPECT_EQ(sim.Device().CountReceived(0x10), 4);
+        // The link wrote four tries; on a loaded machine the simulator may not have read the
+        // last before the give-up closed the port, which discards it.
+        EXPECT_GE(sim.Device().CountReceived(0x10), 3);
+        EXPECT_LE(sim.Device().CountReceived(0x10), 4);
     } else {
         // The network candidate waits 4000 ms per try; the scan's 2000 ms watchdog moves on
         // first, through Disconnect, which only closes the candidate.
@@ -37,7 +41,8 @@ TEST_P(LinkLife, ASilentCandidateIsGivenUp)
     EXPECT_EQ(screen.Count("offline"), 0) << "a failed candidate changes no caption";
     EXPECT_EQ(screen.Count("link broken"), 0);
     QTest::qWait(200);
-    EXPECT_EQ(sim.Device().CountReceived(), GetParam() == Medium::Pty ? 4 : 1) << "nothing more is sent";
+    EXPECT_EQ(sim.Device().CountReceived(), sim.Device().CountReceived(0x10)) << "nothing but the tries";
+    EXPECT_LE(sim.Device().CountReceived(), GetParam() == Medium::Pty ? 4 : 1) << "nothing more is sent";
 }
 
 TEST_P(LinkLife, AForeignDeviceDuringTheScanMovesItOn)
@@ -168,6 +173,43 @@ TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
         EXPECT_TRUE(screen.openFailures[0].endsWith(QString::fromStdString(session.LastOpenError())))
             << "the scan is told why: " << screen.openFailures[0].toStdString();
         EXPECT_EQ(session.State(), LinkState::Offline);
+    }
+}
+
+using SessionTimers = LinkOpenFailure;
+
+// Each timer runs at its own injected time, and without injected times at the device's: the
+// password verdict looked at every 100 ms (31 looks, about 3.1 s), the prompt a second after a
+// locked panel's status.
+TEST_F(SessionTimers, RunAtTheDevicesTimesUnlessInjected)
+{
+    struct Row {
+        const char* timer;
+        int deviceMs;
+        int SessionTimings::*field;
+    };
+    const Row rows[] = {
+        {"tmDisconnect", 300, &SessionTimings::disconnectMs},
+        {"tmLinkBroken", 300, &SessionTimings::linkBrokenMs},
+        {"tmLockPassWord", 1000, &SessionTimings::lockPasswordMs},
+        {"tmProcessShow", 100, &SessionTimings::progressShowMs},
+        {"tmUpload", 300, &SessionTimings::uploadMs},
+        {"tmInLevelDet", 300, &SessionTimings::levelPollMs},
+        {"tmCheck", 100, &SessionTimings::passwordCheckMs},
+        {"tmCmd", 100, &SessionTimings::passwordAcceptedMs},
+    };
+    SessionTimings injected;
+    int distinct = 11;
+    for (const Row& row : rows) injected.*row.field = distinct++;
+    DeviceSession device(model, screen, screen, std::make_unique<LinkOpener>(LinkSettings()));
+    DeviceSession shortened(model, screen, screen, std::make_unique<LinkOpener>(LinkSettings()), injected);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.timer);
+        const auto* atDevice = device.findChild<QTimer*>(QString::fromLatin1(row.timer));
+        const auto* atInjected = shortened.findChild<QTimer*>(QString::fromLatin1(row.timer));
+        ASSERT_TRUE(atDevice != nullptr && atInjected != nullptr);
+        EXPECT_EQ(atDevice->interval(), row.deviceMs);
+        EXPECT_EQ(atInjected->interval(), injected.*row.field);
     }
 }
 

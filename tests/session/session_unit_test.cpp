@@ -46,6 +46,7 @@ TEST_P(UnitTransfer, UploadFactoryResetDownloadRestoresTheSlots)
 
     const auto file = Upload();
     ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(ReplyTimeout(), std::chrono::milliseconds(5000)) << "a stored preset's chunks wait 5000 ms";
     EXPECT_EQ(screen.progressStatus, "SID_UPLOAD_PRESET");
     EXPECT_EQ(screen.progressMaximum, 2);
     EXPECT_EQ(screen.progressPosition, 1);

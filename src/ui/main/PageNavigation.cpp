@@ -68,10 +68,14 @@ void TfmMain::rzbMenuInAClick(QObject* sender)
     }
 
     button->setCaptionColor(Qt::green);
-    area.paramBoxes[std::size_t(currentPage)]->hide();
-    area.fftBoxes[std::size_t(currentPage)]->hide();
     GroupBox* param = area.paramBoxes[std::size_t(shown)];
     GroupBox* fft = area.fftBoxes[std::size_t(shown)];
+    // The page on screen is not always the current page's own: a linked channel's button shows
+    // its head's page. Hide whichever page is up, or it would stay shown under the next one.
+    for (std::size_t p = 0; p < area.paramBoxes.size(); ++p) {
+        if (area.fftBoxes[p] != fft && area.fftBoxes[p]->isVisible()) area.fftBoxes[p]->hide();
+        if (area.paramBoxes[p] != param && area.paramBoxes[p]->isVisible()) area.paramBoxes[p]->hide();
+    }
     param->show();
     fft->show();
     param->raise();

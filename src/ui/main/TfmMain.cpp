@@ -168,7 +168,8 @@ void TfmMain::FormCreate()
     LinkSettings link;
     link.tcpPort = options.tcpPort;
     link.hidBackend = options.hidBackend ? options.hidBackend : &HidapiBackend::Instance();
-    session = std::make_unique<DeviceSession>(*unitControl, *sessionScreen, *scan, std::make_unique<LinkOpener>(link));
+    session = std::make_unique<DeviceSession>(*unitControl, *sessionScreen, *scan, std::make_unique<LinkOpener>(link),
+                                              options.sessionTimings);
     session->SetDeviceId(deviceId);
     scan->SetLinks(*session);
     initialising = true;

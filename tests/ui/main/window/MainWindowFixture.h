@@ -24,6 +24,7 @@
 #include "platform/UpDown.h"
 #include "platform/ValueEdit.h"
 
+#include "SharedWindow.h"
 #include "WidgetTestApp.h"
 
 #include <QScrollArea>
@@ -33,6 +34,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 namespace kt58::test {
 
@@ -48,30 +52,84 @@ inline MainOptions TestMainOptions()
 // user, so it is not started.
 inline void StopStartConnect(TfmMain& window) { window.StartConnectTimer().stop(); }
 
-// A main window at its design size, shown offscreen.
-class MainWindowTest : public ::testing::Test {
+// A test window (a TfmMain or a subclass made without arguments) shown offscreen, with start-up's
+// connection timer stopped.
+template <class Window>
+std::unique_ptr<Window> MakeShownWindow()
+{
+    WidgetApp();
+    std::unique_ptr<Window> window;
+    if constexpr (std::is_same_v<Window, TfmMain>) window = std::make_unique<Window>(TestMainOptions());
+    else window = std::make_unique<Window>();
+    StopStartConnect(*window);
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// One window for every case of a test suite, built once (about a second) and returned to its
+// start state before each case. A case finds it showing exactly what it showed after its first
+// reset, or fails with the difference, so no case sees another's traces. Cases that look at how
+// the window comes up, or leave what a reset cannot undo, build their own (OwnWindowTest).
+template <class Window>
+class SharedWindowTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        shared = MakeShownWindow<Window>();
+        // The start state every case begins from: a fresh window after one reset (which hides
+        // the pages stacked under the Gain page and draws the charts from the controls).
+        ReturnToStart(*shared);
+        atStart = WindowState(*shared);
+    }
+    static void TearDownTestSuite()
+    {
+        shared.reset();
+        atStart.clear();
+    }
     void SetUp() override
     {
-        WidgetApp();
-        window = std::make_unique<TfmMain>(TestMainOptions());
-        StopStartConnect(*window);
-        window->show();
-        QCoreApplication::processEvents();
+        ASSERT_NE(shared, nullptr);
+        ReturnToStart(*shared);
+        const std::vector<std::string> now = WindowState(*shared);
+        ASSERT_TRUE(now == atStart) << "the shared window did not return to its start state:"
+                                    << StateDifferences(atStart, now);
+        window = shared.get();
     }
 
+    const FrameControls& F() const { return window->Frame(); }
+    const pages::PageAreaControls& P() const { return window->Frame().pages; }
+
+    Window* window = nullptr;
+
+private:
+    static inline std::unique_ptr<Window> shared;
+    static inline std::vector<std::string> atStart;
+};
+
+// A main window at its design size, shown offscreen, shared by the suite's cases.
+class MainWindowTest : public SharedWindowTest<TfmMain> {
+protected:
     // Sets the window so that its outer size, frame and menu included, is width x height.
     void ResizeForm(int width, int height)
     {
         window->ResizeForm(width, height);
         QCoreApplication::processEvents();
     }
+};
 
-    // The window's controls, typed.
+// A window of the case's own, for cases that look at how it comes up or change what a reset
+// cannot undo.
+template <class Window>
+class OwnWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { window = MakeShownWindow<Window>(); }
+
     const FrameControls& F() const { return window->Frame(); }
     const pages::PageAreaControls& P() const { return window->Frame().pages; }
 
-    std::unique_ptr<TfmMain> window;
+    std::unique_ptr<Window> window;
 };
+using FreshWindowTest = OwnWindowTest<TfmMain>;
 
 }  // namespace kt58::test

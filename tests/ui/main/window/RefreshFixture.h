@@ -95,14 +95,13 @@ void ExpectCurvesFollowModel(TfmMain& window);
 // Raw image helpers for tests that place single codes.
 void WriteName(DeviceStateImage& image, std::size_t offset, const char* text, std::size_t size);
 
-class RefreshTest : public ::testing::Test {
+// A counting window shared by the suite's cases (see SharedWindowTest); nothing counted yet.
+class RefreshTest : public SharedWindowTest<CountingWindow> {
 protected:
     void SetUp() override
     {
-        WidgetApp();
-        window = std::make_unique<CountingWindow>();
-        window->show();
-        QCoreApplication::processEvents();
+        SharedWindowTest::SetUp();
+        if (window != nullptr) window->sent.clear();
     }
 
     // The window's model image, to write states into.
@@ -111,11 +110,6 @@ protected:
     // current; sent commands are counted from here.
     void RefreshWithDialogs(int preset = 0);
 
-    // The window's controls, typed.
-    const FrameControls& F() const { return window->Frame(); }
-    const pages::PageAreaControls& P() const { return window->Frame().pages; }
-
-    std::unique_ptr<CountingWindow> window;
     std::unique_ptr<FakeLinkPanel> links;
     std::unique_ptr<QWidget> testDialog;
 };

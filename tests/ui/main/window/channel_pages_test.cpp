@@ -171,13 +171,13 @@ TEST_F(MainWindowTest, AfterAPresetFileThatCannotBeReadThePanelsShowNoBand)
     file.close();
     ASSERT_EQ(P().channels[0].cvdEqFreq->text(), QString::fromStdString(FrequencyText(IndexToFreq(41))));
     window->openFileChooser = [&](const QString&, const QString&) { return path; };
-    auto* poll = new QTimer(window.get());
-    QObject::connect(poll, &QTimer::timeout, window.get(), [this, poll] {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll] {
         if (!window->InformationDialog().isVisible()) return;
-        poll->stop();
+        poll.stop();
         window->InformationDialog().btnOKClick();
     });
-    poll->start(5);
+    poll.start(5);
     window->OpenClick();
     for (const pages::ChannelPageControls& page : P().channels) {
         SCOPED_TRACE(page.channel);

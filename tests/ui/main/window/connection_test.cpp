@@ -326,12 +326,18 @@ TEST_F(OnlineWindowTest, FactoryResetFromTheMenuReadsTheDeviceAgain)
     const auto before = ReceivedCodes(sim).size();
     WhenShown(window->FactoryDialog(), [&] { window->FactoryDialog().btnOKClick(); });
     window->FactoryDefaultClick();
+    // An idle poll (0x12) may reach the device before the reset does; the read ends with the
+    // first 0x12 after the reset.
+    auto sinceReset = [&] {
+        auto codes = ReceivedCodes(sim);
+        codes.erase(codes.begin(), std::find(codes.begin() + std::ptrdiff_t(before), codes.end(), 0x23));
+        return codes;
+    };
     ASSERT_TRUE(WaitUntil([&] {
-        const auto codes = ReceivedCodes(sim);
-        return std::count(codes.begin() + std::ptrdiff_t(before), codes.end(), 0x12) > 0 && !window->ProgressDialog().isVisible();
+        const auto codes = sinceReset();
+        return std::count(codes.begin(), codes.end(), 0x12) > 0 && !window->ProgressDialog().isVisible();
     }));
-    auto codes = ReceivedCodes(sim);
-    codes.erase(codes.begin(), codes.begin() + std::ptrdiff_t(before));
+    auto codes = sinceReset();
     codes.erase(std::remove(codes.begin(), codes.end(), 0x40), codes.end());
     std::vector<std::uint8_t> expected{0x23, 0x22, 0x14};
     expected.insert(expected.end(), 20, 0x29);

@@ -58,11 +58,11 @@ protected:
     {
         MainOptions options = TestMainOptions();
         options.tcpPort = sim.TcpPort();
-        window = std::make_unique<TfmMain>(options);
         // The password prompt 20 ms after the lock status instead of a second; the verdict looked
         // at every 2 ms, so the 31 looks of the time-out take about 60 ms.
-        SessionTimer("tmLockPassWord").setInterval(20);
-        SessionTimer("tmCheck").setInterval(2);
+        options.sessionTimings.lockPasswordMs = 20;
+        options.sessionTimings.passwordCheckMs = 2;
+        window = std::make_unique<TfmMain>(options);
         window->show();
     }
 
@@ -70,13 +70,6 @@ protected:
     {
         Start();
         ASSERT_TRUE(WaitUntil([&] { return ReadDone(); }, 20000));
-    }
-
-    QTimer& SessionTimer(const char* name)
-    {
-        auto* timer = window->Session().findChild<QTimer*>(QString::fromLatin1(name));
-        EXPECT_NE(timer, nullptr) << name;
-        return *timer;
     }
 
     // Connected, the whole device read and every window of the read closed.

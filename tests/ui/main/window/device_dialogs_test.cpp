@@ -19,11 +19,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
 
 #include <functional>
+#include <vector>
 
 namespace kt58::test {
 namespace {
@@ -71,7 +73,7 @@ TEST_F(RefreshTest, MenuItemsAndPresetButtonsOpenTheirDialogs)
         c.open();
         EXPECT_TRUE(modal) << c.what;
         EXPECT_FALSE(c.dialog->isVisible()) << c.what;
-        EXPECT_EQ(c.dialog->parent(), window.get()) << c.what;
+        EXPECT_EQ(c.dialog->parent(), window) << c.what;
     }
     EXPECT_TRUE(window->sent.empty());
 }
@@ -148,7 +150,9 @@ TEST_F(RefreshTest, RendersTheDeviceDialogsOpenedFromTheWindow)
     QDir().mkpath(folder);
     const auto save = [&](QWidget& widget, const char* name) {
         const QString path = folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
-        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+        const QImage image = widget.grab().toImage();
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        return image;
     };
     TfmStorePreset& list = window->StorePresetDialog();
     WhenShown(list, [&] {
@@ -167,6 +171,8 @@ TEST_F(RefreshTest, RendersTheDeviceDialogsOpenedFromTheWindow)
     });
     F().menu.lock->trigger();
 
+    // The code document opens in the window's language and scrolls: four different pictures.
+    std::vector<QImage> documents;
     for (const char* language : {"en", "zh"}) {
         const bool chinese = QString::fromLatin1(language) == QStringLiteral("zh");
         if (chinese) window->ChineseSimplifiedClick();
@@ -174,14 +180,17 @@ TEST_F(RefreshTest, RendersTheDeviceDialogsOpenedFromTheWindow)
                                              : window->EnglishCodeDocument();
         WhenShown(viewer, [&] {
             QCoreApplication::processEvents();
-            save(viewer, chinese ? "dialog-codes-zh" : "dialog-codes-en");
+            documents.push_back(save(viewer, chinese ? "dialog-codes-zh" : "dialog-codes-en"));
             viewer.VerticalBar().setValue(1100);
             QCoreApplication::processEvents();
-            save(viewer, chinese ? "dialog-codes-zh-scrolled" : "dialog-codes-en-scrolled");
+            documents.push_back(save(viewer, chinese ? "dialog-codes-zh-scrolled" : "dialog-codes-en-scrolled"));
             static_cast<QDialog&>(viewer).reject();
         });
         F().menu.rs232Code->trigger();
     }
+    ASSERT_EQ(documents.size(), 4u);
+    for (std::size_t i = 0; i < documents.size(); ++i)
+        for (std::size_t j = i + 1; j < documents.size(); ++j) EXPECT_NE(documents[i], documents[j]) << i << " " << j;
 }
 
 }  // namespace

@@ -262,5 +262,21 @@ TEST_F(MainWindowTest, ALinkedChannelsPageButtonRefreshesTheOverlaysOfThePageSho
     EXPECT_EQ(shown, std::vector<double>(total.begin(), total.end()));
 }
 
+// InB following InA: its button shows InA's page; the next page switch takes that page away,
+// so no page stays shown under another.
+TEST_F(MainWindowTest, TheNextPageHidesTheHeadsPageALinkedChannelShowed)
+{
+    window->SetChannelLink(InA, 0b011);
+    window->SetChannelLink(InB, 0);
+    F().pageBar.rzbMenu[InB]->userClick();
+    ASSERT_TRUE(P().paramBoxes[InA]->isVisible());
+    F().pageBar.rzbMenu[TfmMain::PageMatrix]->userClick();
+    for (std::size_t page = 0; page < P().paramBoxes.size(); ++page) {
+        const bool matrix = page == std::size_t(TfmMain::PageMatrix);
+        EXPECT_EQ(P().paramBoxes[page]->isVisible(), matrix) << kt58::pages::PageName(int(page));
+        EXPECT_EQ(P().fftBoxes[page]->isVisible(), matrix) << kt58::pages::PageName(int(page));
+    }
+}
+
 }  // namespace
 }  // namespace kt58::test

@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, DownloadAndFactoryDefaultNeedAConnection)
     for (auto action : {&kt58::TfmMain::DownloadClick, &kt58::TfmMain::FactoryDefaultClick, &kt58::TfmMain::UploadClick}) {
         QString said;
         AnswerInformation(*window, said);
-        (window.get()->*action)();
+        (window->*action)();
         EXPECT_EQ(said, QStringLiteral("You Must Connect First !!"));
     }
 }
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, ADownloadNamesThePresetsItLeavesBehindInOneBox)
 {
     kt58::MainSessionScreen screen(*window);
     QString said;
-    QTimer::singleShot(0, window.get(), [&said] {
+    QTimer::singleShot(0, window, [&said] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         said = box->text();

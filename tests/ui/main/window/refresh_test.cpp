@@ -154,17 +154,21 @@ TEST_F(RefreshTest, ValueHandlersSeeTheFlagRaisedWhileControlsMove)
 {
     WriteNonFactoryState(Image());
     std::vector<bool> seen;
+    QObject watching;  // the connections end with the case
     for (TrackBar* bar : {P().channels[0].isGain, P().delay.rows[5].isDelay, P().geq.inputs[2].isGeqCh[0]})
-        QObject::connect(bar, &TrackBar::changed, window.get(),
+        QObject::connect(bar, &TrackBar::changed, &watching,
                          [&] { seen.push_back(window->IsUpdating()); });
-    QObject::connect(P().matrix.outputs[3].udMixGain[1], &UpDown::changing, window.get(),
+    QObject::connect(P().matrix.outputs[3].udMixGain[1], &UpDown::changing, &watching,
                      [&] { seen.push_back(window->IsUpdating()); });
     window->RefreshFromModel();
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen, std::vector<bool>(4, true));
 }
 
-TEST_F(RefreshTest, TheFactoryStateAsTheWindowStarts)
+// A counting window of the case's own, as it comes up.
+using StartUpRefreshTest = OwnWindowTest<CountingWindow>;
+
+TEST_F(StartUpRefreshTest, TheFactoryStateAsTheWindowStarts)
 {
     // Start-up ran the first refresh: factory values, and the charts at their start-up shapes.
     const std::vector<Shown> factory = {

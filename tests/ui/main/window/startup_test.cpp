@@ -10,9 +10,10 @@
 #include <QMenu>
 #include <QTimer>
 
+using kt58::test::FreshWindowTest;
 using kt58::test::MainWindowTest;
 
-TEST_F(MainWindowTest, StartsOnTheGainPageInEnglishWithTheConnectionTimerArmed)
+TEST_F(FreshWindowTest, StartsOnTheGainPageInEnglishWithTheConnectionTimerArmed)
 {
     EXPECT_EQ(window->FormWidth(), kt58::TfmMain::DesignWidth);
     EXPECT_EQ(window->FormHeight(), kt58::TfmMain::DesignHeight);
@@ -97,7 +98,7 @@ TEST_F(MainWindowTest, MenuItemsAsTheWindowOffersThem)
     EXPECT_FALSE(m.chineseSimplified->isChecked());
 }
 
-TEST_F(MainWindowTest, CloseIsRefusedUntilTheExitDialogConfirms)
+TEST_F(FreshWindowTest, CloseIsRefusedUntilTheExitDialogConfirms)
 {
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
