@@ -49,9 +49,13 @@ void UserSession::SetUp()
     } else {
         options.tcpPort = sim.TcpPort();
     }
+    // The waits that only make a user wait, shortened.
+    options.sessionTimings.lockPasswordMs = 20;   // the password prompt after the lock status
+    options.sessionTimings.passwordCheckMs = 2;   // the verdict looked at 31 times
+    options.sessionTimings.uploadMs = 10;         // the last stored preset read, then the file
+    options.sessionTimings.disconnectMs = 30;     // the goodbye sent, then the link closes
     window = std::make_unique<TfmMain>(options);
     if (serial) window->SetDeviceIp(0);  // no network candidate
-    ShortenSessionTimers();
     if (Chinese()) F().menu.chineseSimplified->trigger();
     window->show();
     ASSERT_TRUE(WaitForRead(0)) << "the scan at start-up connects and reads the device";
@@ -163,21 +167,6 @@ void UserSession::ClickLinkButton()
     // Offline the click runs the connection dialog modally and returns only when it closes.
     QTimer::singleShot(0, window.get(), [this] { Click(F().pageBar.rzbMenuLink); });
     QCoreApplication::processEvents();
-}
-
-void UserSession::ShortenSessionTimers()
-{
-    const std::pair<const char*, int> timers[] = {
-        {"tmLockPassWord", 20},  // the password prompt after the lock status
-        {"tmCheck", 2},          // the password verdict looked at 31 times
-        {"tmUpload", 10},        // from the last stored preset to the unit-file prompt
-        {"tmDisconnect", 30},    // from the goodbye to closing the link
-    };
-    for (const auto& [name, ms] : timers) {
-        auto* timer = window->Session().findChild<QTimer*>(QString::fromLatin1(name));
-        ASSERT_NE(timer, nullptr) << name;
-        timer->setInterval(ms);
-    }
 }
 
 }  // namespace kt58::test

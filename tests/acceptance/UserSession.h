@@ -81,8 +81,6 @@ public:
     // Clicks the link button from the event loop and returns at once: offline, the click opens
     // the connection dialog, which scans in its own modal loop while the test waits.
     void ClickLinkButton();
-    // Shortens the session's timers that only make a user wait.
-    void ShortenSessionTimers();
 
     const FrameControls& F() const { return window->Frame(); }
     const pages::PageAreaControls& P() const { return window->Frame().pages; }
