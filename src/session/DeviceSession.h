@@ -199,6 +199,7 @@ private:
     // leaves the request in flight waiting for its real answer.
     bool OnReplyReceived(const BSTM& frame, const BSTM& request);
     bool OnAcknowledge();
+    bool OnNotUnderstood(const BSTM& request);
     bool OnConnectReply(const BSTM& payload);
     bool OnIdentifyReply(const BSTM& payload);
     bool OnLockStatusReply(const BSTM& payload);

@@ -104,8 +104,22 @@ bool DeviceSession::OnReplyReceived(const BSTM& frame, const BSTM& request)
     case Code::LockStatus: return OnLockStatusReply(payload);
     case Code::PassSubmit: return OnPasswordVerdict(payload);
     case Code::Levels: return OnLevels(payload);
-    default: return true;  // 0x02 (not understood) and answers the editor does not look at
+    case Code::NotUnderstood: return OnNotUnderstood(request);
+    default: return true;  // answers the editor does not look at
     }
+}
+
+// The device refused a request it does not know. A parameter edit is dropped (the device keeps
+// its value). A refused step of a running operation (recall, store, reset, a read or a transfer)
+// would leave the operation waiting for good behind its modal progress window, so it ends with
+// the link and the command error, as after a reply that makes no sense.
+bool DeviceSession::OnNotUnderstood(const BSTM& request)
+{
+    if (request.size() <= LCmd::CodeOffset) return true;
+    const std::uint8_t code = request[LCmd::CodeOffset];
+    const bool edit = code >= Code::Compressor || code == Code::DelayUnit || code == Code::EndOfBulk;
+    if (!edit && IsConnected() && OperationRunning()) EndLinkWithMessage(ErrorCommandKey);
+    return true;
 }
 
 bool DeviceSession::OnAcknowledge()

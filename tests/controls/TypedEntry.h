@@ -15,7 +15,7 @@ inline const char* Name(Trigger t)
 }
 
 // Replaces the field's text key by key, as a user types it.
-inline void Type(ValueEdit* edit, const QString& text)
+inline void Type(QLineEdit* edit, const QString& text)
 {
     edit->setFocus();
     edit->selectAll();

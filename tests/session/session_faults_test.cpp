@@ -262,6 +262,27 @@ std::vector<FaultRow> Rows()
              EXPECT_EQ(t.screen.passwordPrompts, 1) << "the prompt still appears";
              EXPECT_FALSE(t.sim.Device().Locked());
          }},
+        {"a recall the device refuses as unknown", End::Offline, 4000, {"information SID_INFO_ERROR_CMD", "progress close"},
+         [](FaultTable& t) {
+             ASSERT_TRUE(t.Read());
+             sim::SimFaults faults;
+             faults.refusedCode = 0x20;
+             t.sim.Device().SetFaults(faults);
+             t.session->RecallPreset(StoredSlot + 1);
+         },
+         [](FaultTable& t) { return !t.session->HasOpenLink(); },
+         [](FaultTable& t) { EXPECT_EQ(t.Requests(0x27), 22) << "only the connect read"; }},
+        {"an edit the device refuses as unknown is dropped", End::Connected, 4000, {},
+         [](FaultTable& t) {
+             ASSERT_TRUE(t.Read());
+             sim::SimFaults faults;
+             faults.refusedCode = 0x34;
+             t.sim.Device().SetFaults(faults);
+             t.model.SetGain(0, 200);
+             ASSERT_TRUE(WaitUntil([&] { return t.sim.Device().CountReceived(0x34) == 1; }));
+         },
+         [](FaultTable& t) { return t.sim.Device().CountReceived(0x40) > 0 && t.session->CanStartOperation(); },
+         [](FaultTable& t) { EXPECT_NE(t.sim.Device().Image().Word(sim::SimImage::Block(0) + sim::Offset::In::Gain), 200); }},
         {"user operations during the handshake", End::Connected, 4000, {"information SID_INFO_CON_FIRST"},
          [](FaultTable& t) {
              sim::SimFaults faults;

@@ -107,7 +107,9 @@ void BuildPresetBar(QWidget& client, pages::PresetBarControls& controls)
     controls.lAddress = MakeLabel(*bar, "lAddress", QStringLiteral("Address"), {560, 8, 64, 20});
     controls.lbShowIdNumber = MakeLabel(*bar, "lbShowIdNumber", QStringLiteral("ID : 1"), {628, 8, 70, 20});
     controls.lbShowIp = MakeLabel(*bar, "lbShowIp", QString(), {704, 8, 170, 20});
-    controls.lbStatus = MakeLabel(*bar, "lbStatus", QStringLiteral("OffLine"), {880, 8, 110, 20});
+    // Says whether a KT-58 is attached over USB; empty until one is found, so that it never reads
+    // "OffLine" beside a network or serial connection.
+    controls.lbStatus = MakeLabel(*bar, "lbStatus", QString(), {880, 8, 110, 20});
     controls.lbConInterface = MakeLabel(*bar, "lbConInterface", QString(), {1000, 8, 80, 20});
     bar->raise();
 }

@@ -189,8 +189,8 @@ void TfmMain::FormCreate()
     for (int i = 0; i < 3; ++i)
         curves->PlotAt(CurveModels::FirstGeqPlot + i).DrawSection(Plot::TotalSlot, sd::CurveColours[std::size_t(i)]);
 
-    ipAddress = ParseIpv4(sd::DefaultDeviceAddress).value_or(0);
-    session->Opener().Settings().deviceAddress = QString::fromStdString(FormatIpv4(ipAddress));
+    // The preset bar shows the address the network candidate uses from the start.
+    SetDeviceIp(ParseIpv4(sd::DefaultDeviceAddress).value_or(0));
     ClearLevelMeters();
     indexed = false;  // a look-up made while building saw part of the window
     FormResize();
