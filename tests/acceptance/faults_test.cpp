@@ -146,7 +146,7 @@ TEST_P(FaultRun, TheUserIsToldNothingIsLostAndTheEditorConnectsAgain)
         QTimer shorten;
         if (row.readReplyTimeoutMs > 0) {
             const int reads = sim.Device().CountReceived(0x27);
-            QObject::connect(&shorten, &QTimer::timeout, &shorten, [&] {
+            QObject::connect(&shorten, &QTimer::timeout, &shorten, [&, reads] {
                 if (sim.Device().CountReceived(0x27) == reads) return;
                 shorten.stop();
                 window->Session().SetReplyTimeout(std::uint32_t(row.readReplyTimeoutMs));

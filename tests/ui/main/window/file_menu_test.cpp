@@ -13,22 +13,27 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 using kt58::test::MainWindowTest;
 
 namespace {
 
-// Closes the information window once it shows and keeps what it said.
-void AnswerInformation(kt58::TfmMain& window, QString& said)
+// Closes the information window once it shows and keeps what it said, for as long as the
+// returned watch lives: the window outlives the case, so the watch must not.
+[[nodiscard]] std::unique_ptr<QTimer> AnswerInformation(kt58::TfmMain& window, QString& said)
 {
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [&window, &said, poll] {
+    auto poll = std::make_unique<QTimer>();
+    QTimer* timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, &said, timer] {
         if (!window.InformationDialog().isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
+        timer->stop();
         said = window.InformationDialog().Message();
         window.InformationDialog().btnOKClick();
     });
-    poll->start(5);
+    timer->start(5);
+    return poll;
 }
 
 }  // namespace
@@ -79,7 +84,7 @@ TEST_F(MainWindowTest, ARefusedPresetFileSaysSoAndChangesNothing)
     const auto before = window->Model().Image();
     window->openFileChooser = [&](const QString&, const QString&) { return path; };
     QString said;
-    AnswerInformation(*window, said);
+    const auto answering = AnswerInformation(*window, said);
     window->OpenClick();
     EXPECT_EQ(said, QStringLiteral("Open File Error !!"));
     EXPECT_EQ(window->Model().Image(), before);
@@ -87,10 +92,13 @@ TEST_F(MainWindowTest, ARefusedPresetFileSaysSoAndChangesNothing)
 
 TEST_F(MainWindowTest, DownloadAndFactoryDefaultNeedAConnection)
 {
-    for (auto action : {&kt58::TfmMain::DownloadClick, &kt58::TfmMain::FactoryDefaultClick, &kt58::TfmMain::UploadClick}) {
+    kt58::TfmMain& w = *window;
+    const std::function<void()> actions[] = {[&w] { w.DownloadClick(); }, [&w] { w.FactoryDefaultClick(); },
+                                             [&w] { w.UploadClick(); }};
+    for (const auto& action : actions) {
         QString said;
-        AnswerInformation(*window, said);
-        (window->*action)();
+        const auto answering = AnswerInformation(w, said);
+        action();
         EXPECT_EQ(said, QStringLiteral("You Must Connect First !!"));
     }
 }
