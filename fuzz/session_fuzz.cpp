@@ -16,6 +16,9 @@
 #include "session/ScanListener.h"
 #include "session/SessionScreen.h"
 
+#include "FrameBytes.h"
+#include "SessionDoubles.h"
+
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QPointer>
@@ -137,31 +140,14 @@ public:
     bool refuse = false;
 };
 
-class Screen final : public SessionScreen, public ScanListener {
+class Screen final : public test::QuietScreen, public ScanListener {
 public:
-    void SetProgressStatus(const QString&) override {}
-    void SetProgressMaximum(int) override {}
-    void SetProgressPosition(int) override {}
     void ShowProgressModal() override { progressShown = true; }
     void ShowProgressModeless() override { progressShown = true; }
     void CloseProgress() override { progressShown = false; }
     void HideProgress() override { progressShown = false; }
-    void ShowInformation(const QString&) override {}
-    void ShowPresetsNotRestored(const std::vector<int>&) override {}
     void PromptPanelPassword() override { promptOpen = true; }
-    void ShowPasswordMessage(const QString&) override {}
-    void ResetPanelPasswordEntry() override {}
     void ClosePanelPassword() override { promptOpen = false; }
-    void RefreshFromModel() override {}
-    void HideBandReadout() override {}
-    void ShowStoredPreset(int, const NameBytes14&) override {}
-    void ShowConnected(const QString&) override {}
-    void ShowOffline() override {}
-    void EnableLinkControls() override {}
-    void SetMainFormEnabled(bool) override {}
-    void OnLevelReply(const BSTM&) override {}
-    void ClearLevelMeters() override {}
-    void PromptSaveUnitFile() override {}
 
     void ConnectResult(int value) override { connected = value == 1; }
     void LinkBroken() override { connected = false; }
@@ -177,30 +163,7 @@ public:
     bool shown = false;
 };
 
-class Host final : public ModelHost {
-public:
-    bool IsUpdating() const override { return false; }
-    int GetDeviceId() const override { return session != nullptr ? session->GetDeviceId() : 1; }
-    void SendCommand(const LCmd& command, bool append) override
-    {
-        if (session != nullptr) session->SendCommand(command, append);
-    }
-    void MarkCurveChanged(int) override {}
-    DeviceSession* session = nullptr;
-};
-
-// A device-to-editor frame: the device's address at offset 2.
-BSTM Reply(std::uint8_t address, std::uint8_t code, const BSTM& payload)
-{
-    BSTM f{LCmd::Start1, LCmd::Start2, address, 0, std::uint8_t(payload.size() + 1), code};
-    f.insert(f.end(), payload.begin(), payload.end());
-    f.push_back(LCmd::End1);
-    f.push_back(LCmd::End2);
-    std::uint8_t check = 0;
-    for (std::uint8_t b : f) check ^= b;
-    f.push_back(check);
-    return f;
-}
+using test::Reply;
 
 // What a device answers to a request, its content varied by the script.
 BSTM Answer(const BSTM& request, Script& script)
@@ -309,7 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     App();
     Script script(data, size);
     Screen screen;
-    Host host;
+    test::SessionHost host;
     LUnitControl model(host);
     auto openerOwned = std::make_unique<Opener>();
     Opener& opener = *openerOwned;

@@ -1,6 +1,7 @@
 // Wall time of the connect handshake over loopback TCP (and the pseudo-terminal), beside the
 // number of request/reply round trips it takes and the time of one round trip on an open link,
 // so that the session's overhead per round trip shows.
+#include "SessionDoubles.h"
 #include "SimHost.h"
 #include "link/Commands.h"
 #include "link/LCommProc.h"
@@ -43,35 +44,14 @@ sim::SimHost& Sim()
 enum Medium { Tcp = 0, Pty = 1 };
 
 // Ends the event loop when the read has filled the controls.
-class BenchScreen : public SessionScreen {
+class BenchScreen : public test::QuietScreen {
 public:
-    void SetProgressStatus(const QString&) override {}
-    void SetProgressMaximum(int) override {}
-    void SetProgressPosition(int) override {}
-    void ShowProgressModal() override {}
-    void ShowProgressModeless() override {}
-    void CloseProgress() override {}
-    void HideProgress() override {}
     void ShowInformation(const QString&) override { failed = true; }
-    void ShowPresetsNotRestored(const std::vector<int>&) override {}
-    void PromptPanelPassword() override {}
-    void ShowPasswordMessage(const QString&) override {}
-    void ResetPanelPasswordEntry() override {}
-    void ClosePanelPassword() override {}
     void RefreshFromModel() override
     {
         done = true;
         if (loop != nullptr) loop->quit();
     }
-    void HideBandReadout() override {}
-    void ShowStoredPreset(int, const NameBytes14&) override {}
-    void ShowConnected(const QString&) override {}
-    void ShowOffline() override {}
-    void EnableLinkControls() override {}
-    void SetMainFormEnabled(bool) override {}
-    void OnLevelReply(const BSTM&) override {}
-    void ClearLevelMeters() override {}
-    void PromptSaveUnitFile() override {}
 
     QEventLoop* loop = nullptr;
     bool done = false;
@@ -98,15 +78,6 @@ public:
     bool connected = false;
 };
 
-class BenchHost : public ModelHost {
-public:
-    bool IsUpdating() const override { return false; }
-    int GetDeviceId() const override { return 1; }
-    void SendCommand(const LCmd& command, bool append) override { session->SendCommand(command, append); }
-    void MarkCurveChanged(int) override {}
-    DeviceSession* session = nullptr;
-};
-
 // Connect request to the refresh that ends the read: 47 round trips.
 void BM_ConnectHandshake(benchmark::State& state)
 {
@@ -122,7 +93,7 @@ void BM_ConnectHandshake(benchmark::State& state)
     for (auto _ : state) {
         BenchScreen screen;
         BenchScan scan;
-        BenchHost host;
+        test::SessionHost host;
         LUnitControl model(host);
         LinkSettings settings;
         settings.deviceAddress = QStringLiteral("127.0.0.1");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeScreen.h"
+#include "SessionDoubles.h"
 #include "SimHost.h"
 #include "WaitUntil.h"
 #include "link/LinkCore.h"
@@ -26,21 +27,6 @@ inline std::string MediumName(const ::testing::TestParamInfo<Medium>& info)
 {
     return info.param == Medium::Tcp ? "Tcp" : "Pty";
 }
-
-// The main form's part as the model's host: the send entry and the device ID come from the
-// session.
-class SessionHost : public ModelHost {
-public:
-    bool IsUpdating() const override { return false; }
-    int GetDeviceId() const override { return session != nullptr ? session->GetDeviceId() : 1; }
-    void SendCommand(const LCmd& command, bool append) override
-    {
-        if (session != nullptr) session->SendCommand(command, append);
-    }
-    void MarkCurveChanged(int) override {}
-
-    DeviceSession* session = nullptr;
-};
 
 // A request frame as the simulator logged it.
 struct Sent {
