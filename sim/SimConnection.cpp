@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -41,6 +42,18 @@ std::unique_ptr<SimConnection> SimConnection::ForSocket(QTcpSocket* socket, Fram
 }
 
 std::unique_ptr<SimConnection> SimConnection::ForPty(QString& path, QString& error, FrameHandler onFrame)
+{
+    return OpenPty(path, error, std::move(onFrame));
+}
+
+std::unique_ptr<SimConnection> SimConnection::ForHidNode(QString& path, QString& error, FrameHandler onFrame)
+{
+    auto c = OpenPty(path, error, std::move(onFrame));
+    if (c) c->hidNode = true;
+    return c;
+}
+
+std::unique_ptr<SimConnection> SimConnection::OpenPty(QString& path, QString& error, FrameHandler onFrame)
 {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
@@ -86,25 +99,60 @@ void SimConnection::ReadPty()
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
+        // An unplugged node whose last opener has let go: it goes now. (While the simulator
+        // holds the slave side open, the master never sees that.)
+        if (unplugged && (n == 0 || errno == EIO)) {
+            ptyNotifier->setEnabled(false);
+            QMetaObject::invokeMethod(this, [this] { Close(); }, Qt::QueuedConnection);
+        }
         return;  // EAGAIN: all read
     }
 }
 
 void SimConnection::OnBytes(const char* data, qint64 count)
 {
+    if (hidNode) {
+        if (!unplugged) outputReports.insert(outputReports.end(), data, data + count);
+        OnOutputReports();
+        return;
+    }
     for (qint64 i = 0; i < count && !closed; ++i) {
         if (auto frame = reader.Push(static_cast<std::uint8_t>(data[i]))) onFrame(*this, *frame);
     }
 }
 
+void SimConnection::OnOutputReports()
+{
+    while (outputReports.size() >= OutputReportSize && !closed && !unplugged) {
+        const Bytes report(outputReports.begin(), outputReports.begin() + OutputReportSize);
+        outputReports.erase(outputReports.begin(), outputReports.begin() + OutputReportSize);
+        if (report[0] != 0) continue;  // the device has no numbered reports
+        // The request frame at the start of the report's data; its padding is not part of it.
+        const std::size_t length = std::min(std::size_t(report[5]) + 8, OutputReportSize - 1);
+        onFrame(*this, Bytes(report.begin() + 1, report.begin() + 1 + std::ptrdiff_t(length)));
+    }
+}
+
+bool SimConnection::InputUnread() const
+{
+    // Polling the line discipline first hands it whatever is still on its way from the master.
+    pollfd slave{ptySlave, POLLIN, 0};
+    return ptySlave >= 0 && ::poll(&slave, 1, 0) > 0 && (slave.revents & POLLIN) != 0;
+}
+
 void SimConnection::Send(const Bytes& frame, int delayMs, bool split)
 {
-    if (closed) return;
+    if (closed || unplugged) return;
     using namespace std::chrono;
     auto due = steady_clock::now() + milliseconds(std::max(0, delayMs));
     // Keep replies in order behind anything still waiting.
     if (!pending.empty()) due = std::max(due, pending.back().due);
-    if (split) {
+    if (hidNode && !split) {
+        Bytes report(frame.begin(), frame.begin() + std::ptrdiff_t(std::min(frame.size(), InputReportSize)));
+        const bool whole = frame.size() > 4 && frame.size() >= std::size_t(frame[4]) + 8;
+        if (whole) report.resize(InputReportSize, 0);
+        pending.push_back({due, std::move(report)});
+    } else if (split) {
         for (std::uint8_t b : frame) {
             pending.push_back({due, Bytes{b}});
             due += milliseconds(1);
@@ -122,6 +170,10 @@ void SimConnection::Flush()
         const auto now = steady_clock::now();
         if (pending.front().due > now) {
             flushTimer.start(static_cast<int>(duration_cast<milliseconds>(pending.front().due - now).count()) + 1);
+            return;
+        }
+        if (hidNode && InputUnread()) {
+            flushTimer.start(1);
             return;
         }
         Bytes bytes = std::move(pending.front().bytes);
@@ -158,6 +210,18 @@ void SimConnection::WriteNow(const Bytes& bytes)
             return;
         }
     }
+}
+
+void SimConnection::Unplug()
+{
+    if (!hidNode || unplugged || closed) return;
+    unplugged = true;
+    flushTimer.stop();
+    pending.clear();
+    outputReports.clear();
+    if (ptySlave >= 0) ::close(ptySlave);
+    ptySlave = -1;
+    ReadPty();  // nobody else holds the node open: it goes at once
 }
 
 void SimConnection::Close()

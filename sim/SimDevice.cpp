@@ -79,10 +79,27 @@ std::vector<Bytes> SimDevice::Receive(const Bytes& frame)
         if (faults.foreignAddress)
             out.push_back(EncodeReply(static_cast<std::uint8_t>(deviceId % 254 + 1), code, payload));
         out.push_back(EncodeReply(address, code, payload));
+        const bool spoil = targeted && (faults.damageNextReply || faults.cutNextReply > 0);
+        if (spoil && faults.spareReplies > 0) --faults.spareReplies;
+        else if (spoil) SpoilReply(out.back());
         if (targeted && faults.duplicateReply) out.push_back(out.back());
     }
     for (const Bytes& f : out) AddLog(SimLogEntry::Kind::Sent, f, {});
     return out;
+}
+
+void SimDevice::SpoilReply(Bytes& reply)
+{
+    if (faults.damageNextReply) {
+        faults.damageNextReply = false;
+        reply[0] = static_cast<std::uint8_t>(~reply[0]);
+        AddLog(SimLogEntry::Kind::Note, {}, "reply damaged by fault switch");
+    }
+    if (faults.cutNextReply > 0) {
+        reply.resize(std::min(reply.size(), std::size_t(faults.cutNextReply)));
+        faults.cutNextReply = 0;
+        AddLog(SimLogEntry::Kind::Note, {}, "reply cut short by fault switch");
+    }
 }
 
 Bytes SimDevice::ReplyFrame(std::uint8_t code, const Bytes& payload) const

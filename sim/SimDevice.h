@@ -72,6 +72,8 @@ private:
     };
 
     std::vector<Bytes> Answer(const Request& request);  // mutex held
+    // Applies the next-reply fault switches and turns them off.
+    void SpoilReply(Bytes& reply);  // mutex held
     Bytes Ack() const;
     Bytes ReplyFrame(std::uint8_t code, const Bytes& payload) const;
     bool ApplyParameter(const Request& request);  // false: not a parameter command

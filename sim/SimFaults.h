@@ -2,8 +2,9 @@
 
 namespace kt58::sim {
 
-// Fault switches of the simulator. The first ones shape what the device answers; the last three
-// what the connection does with the answer.
+// Fault switches of the simulator. The first ones shape what the device answers, the next three
+// spoil one reply on its way out, and the last three shape what the connection does with the
+// answer.
 struct SimFaults {
     bool silence = false;         // the device is dead: nothing is processed or answered
     bool wrongDeviceId = false;   // replies carry another device ID (own ID + 1) at offset 2
@@ -11,9 +12,13 @@ struct SimFaults {
     bool duplicateReply = false;  // every reply goes out twice
     bool shortPayload = false;    // replies lose the second half of their payload
     int indexShift = 0;           // indexed replies (0x24, 0x25, 0x28, 0x29) add this to their index
-    int onlyCode = -1;            // duplicateReply, shortPayload, indexShift: only replies with this code
+    int onlyCode = -1;            // duplicateReply, shortPayload, indexShift and the next-reply
+                                  // switches below: only replies with this code
     int refusedCode = -1;         // requests with this code are answered 0x02, as if unknown
     int silentCode = -1;          // requests with this code are taken but never answered
+    bool damageNextReply = false; // the next reply goes out with its first start byte damaged
+    int cutNextReply = 0;         // the next reply goes out as its first this many bytes only
+    int spareReplies = 0;         // the two switches above first let this many replies pass
     int delayMs = 0;              // every reply is held back this long
     bool splitWrites = false;     // replies go out one byte per write, a millisecond apart
     bool hangUp = false;          // the next frame received closes the connection instead

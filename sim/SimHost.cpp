@@ -9,6 +9,10 @@ namespace kt58::sim {
 SimHost::SimHost(std::uint8_t deviceId) : device(deviceId), server(new SimServer(device))
 {
     thread.setObjectName(QStringLiteral("kt58-sim"));
+    server->SetHidPathListener([this](const QString& path) {
+        std::scoped_lock lock(usbMutex);
+        usbPath = path.toStdString();
+    });
     server->moveToThread(&thread);
     thread.start();
     QMetaObject::invokeMethod(
@@ -34,6 +38,31 @@ SimHost::~SimHost()
 void SimHost::HangUp()
 {
     QMetaObject::invokeMethod(server, [this] { server->HangUp(); }, Qt::BlockingQueuedConnection);
+}
+
+bool SimHost::PlugUsb()
+{
+    bool plugged = false;
+    QMetaObject::invokeMethod(
+        server,
+        [this, &plugged] {
+            QString error;
+            plugged = server->PlugHid(error);
+            if (!plugged && !error.isEmpty()) device.Note("USB: " + error.toStdString());
+        },
+        Qt::BlockingQueuedConnection);
+    return plugged;
+}
+
+void SimHost::UnplugUsb()
+{
+    QMetaObject::invokeMethod(server, [this] { server->UnplugHid(); }, Qt::BlockingQueuedConnection);
+}
+
+std::string SimHost::UsbPath() const
+{
+    std::scoped_lock lock(usbMutex);
+    return usbPath;
 }
 
 }  // namespace kt58::sim

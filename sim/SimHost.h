@@ -5,7 +5,10 @@
 #include <QString>
 #include <QThread>
 
+#include <cstdint>
 #include <memory>
+#include <mutex>
+#include <string>
 
 namespace kt58::sim {
 
@@ -27,12 +30,24 @@ public:
     // Closes every connection now (on the simulator's thread; returns when done).
     void HangUp();
 
+    // The device's USB identity.
+    static constexpr std::uint16_t UsbVendorId = 0x0168;
+    static constexpr std::uint16_t UsbProductId = 0x0821;
+    // Plugs the device's USB in (a pseudo-terminal stands in for its HID node) or pulls it out;
+    // both return once done. The device starts unplugged.
+    bool PlugUsb();
+    void UnplugUsb();
+    // The HID node's path while plugged in, else empty. Any thread.
+    std::string UsbPath() const;
+
 private:
     SimDevice device;
     QThread thread;
     SimServer* server;  // lives on thread; deleted once the thread has ended
     quint16 tcpPort_ = 0;
     QString ptyPath_;
+    mutable std::mutex usbMutex;
+    std::string usbPath;  // guarded by usbMutex
 };
 
 }  // namespace kt58::sim

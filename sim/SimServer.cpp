@@ -55,10 +55,44 @@ QString SimServer::PtyPath() const
     return ptyPath;
 }
 
+bool SimServer::PlugHid(QString& error)
+{
+    if (hidNode != nullptr) return false;
+    Prune();
+    auto node = SimConnection::ForHidNode(hidPath, error, [this](SimConnection& c, const Bytes& f) { OnFrame(c, f); });
+    if (!node) return false;
+    hidNode = node.get();
+    connections.push_back(std::move(node));
+    device.Note("USB device plugged in: " + hidPath.toStdString());
+    if (hidPathListener) hidPathListener(hidPath);
+    return true;
+}
+
+void SimServer::UnplugHid()
+{
+    if (hidNode == nullptr) return;
+    hidNode->Unplug();
+    hidNode = nullptr;
+    device.Note("USB device unplugged: " + hidPath.toStdString());
+    hidPath.clear();
+    if (hidPathListener) hidPathListener(hidPath);
+}
+
+QString SimServer::HidPath() const
+{
+    return hidPath;
+}
+
+void SimServer::SetHidPathListener(std::function<void(const QString&)> listener)
+{
+    hidPathListener = std::move(listener);
+}
+
 void SimServer::OnFrame(SimConnection& connection, const Bytes& frame)
 {
     if (device.TakeHangUp()) {
-        connection.Close();
+        if (&connection == hidNode) UnplugHid();
+        else connection.Close();
         return;
     }
     const SimFaults faults = device.Faults();
@@ -71,13 +105,16 @@ void SimServer::OnFrame(SimConnection& connection, const Bytes& frame)
 
 void SimServer::HangUp()
 {
-    for (auto& c : connections) c->Close();
+    UnplugHid();
+    for (auto& c : connections)
+        if (!c->IsHidNode()) c->Close();
     device.Note("hung up");
 }
 
 void SimServer::Shutdown()
 {
-    HangUp();
+    UnplugHid();
+    for (auto& c : connections) c->Close();
     connections.clear();
     tcp.reset();
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,9 +15,11 @@ namespace kt58::sim {
 
 class SimConnection;
 
-// Puts a SimDevice on the wire: a TCP server on 127.0.0.1 only and a pseudo-terminal in raw
-// mode that a serial link opens like a port. Applies the connection faults (delay, split
-// writes, hang-up). Lives on one thread; every call must come from it.
+// Puts a SimDevice on the wire: a TCP server on 127.0.0.1 only, a pseudo-terminal in raw mode
+// that a serial link opens like a port, and a second one that stands in for the device's USB
+// HID node (see SimConnection), which can be unplugged and plugged in again. Applies the
+// connection faults (delay, split writes, hang-up). Lives on one thread; every call must come
+// from it.
 class SimServer : public QObject {
 public:
     explicit SimServer(SimDevice& device);
@@ -28,7 +31,16 @@ public:
     bool OpenPty(QString& error);
     // The slave side's path ("/dev/pts/N").
     QString PtyPath() const;
-    // Closes every connection at once (TCP clients and the pseudo-terminal).
+    // The USB device is plugged in: a new HID node. False when it already is.
+    bool PlugHid(QString& error);
+    // The USB device is pulled out: its node leaves at once (see SimConnection::Unplug).
+    void UnplugHid();
+    // The HID node's path while the device is plugged in, else empty.
+    QString HidPath() const;
+    // Called on this thread with the HID node's path whenever the device is plugged in or out.
+    void SetHidPathListener(std::function<void(const QString&)> listener);
+    // Closes every connection at once (TCP clients and the pseudo-terminal) and unplugs the
+    // USB device.
     void HangUp();
     // Hangs up and stops listening.
     void Shutdown();
@@ -43,6 +55,9 @@ private:
     std::unique_ptr<QTcpServer> tcp;
     std::vector<std::unique_ptr<SimConnection>> connections;
     QString ptyPath;
+    SimConnection* hidNode = nullptr;  // in connections while plugged in
+    QString hidPath;
+    std::function<void(const QString&)> hidPathListener;
 };
 
 }  // namespace kt58::sim

@@ -49,7 +49,7 @@ DeviceSession::DeviceSession(LUnitControl& model_, SessionScreen& screen_, ScanL
     connect(tmCmd, &QTimer::timeout, this, &DeviceSession::OnCmdTimer);
     tmGoodbye = MakeNamedTimer(*this, "tmGoodbye", GoodbyeWaitMs, true);
     connect(tmGoodbye, &QTimer::timeout, this, &DeviceSession::FinishGoodbye);
-    tmHidWatch = MakeNamedTimer(*this, "tmHidWatch", HidWatchMs, false);
+    tmHidWatch = MakeNamedTimer(*this, "tmHidWatch", timings.hidWatchMs, false);
     connect(tmHidWatch, &QTimer::timeout, this, &DeviceSession::PollHidDevices);
     if (opener->Settings().hidBackend != nullptr) {
         PollHidDevices();

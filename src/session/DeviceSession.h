@@ -45,7 +45,6 @@ public:
     static constexpr int PresetFileBulk = 12;  // bulkKind while a preset file is being sent
     static constexpr int PresetCount = 20;
     static constexpr int ChunkCount = 22;
-    static constexpr int HidWatchMs = 1000;
     // A goodbye queued behind a frame in flight leaves after that frame's reply.
     static constexpr int GoodbyeWaitMs = 1500;
     static inline const QString PasswordErrorText = QStringLiteral("Password Error!!");
@@ -111,9 +110,9 @@ public:
     void SayGoodbye(std::function<void()> then);
     // The USB device went away while the USB link is open: tmLinkBroken.
     void OnUsbDeviceUnplugged();
-    // Enumerates the HID devices again (tmHidWatch, every HidWatchMs): the status label follows
-    // them, a device plugged in becomes the USB candidate, and the open USB link's device going
-    // away breaks the link.
+    // Enumerates the HID devices again (tmHidWatch, repeating): the status label follows them, a
+    // device plugged in becomes the USB candidate, and the open USB link's device going away
+    // breaks the link.
     void PollHidDevices();
 
     // The language key of what is wrong with an identification text, or an empty key.

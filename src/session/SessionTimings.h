@@ -14,6 +14,7 @@ struct SessionTimings {
     int levelPollMs = 300;        // tmInLevelDet, repeating while online
     int passwordCheckMs = 100;    // tmCheck: the password verdict is looked at this often
     int passwordAcceptedMs = 100; // tmCmd: an accepted password, then the connect read goes on
+    int hidWatchMs = 1000;        // tmHidWatch, repeating: the attached HID devices looked at again
     // The connect request's reply wait per try (three resends).
     std::uint32_t connectTimeoutSerialUsbMs = 100;
     std::uint32_t connectTimeoutNetworkMs = 4000;

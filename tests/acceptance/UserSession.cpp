@@ -12,22 +12,42 @@
 
 namespace kt58::test {
 
+namespace {
+
+const char* TransportName(Transport transport)
+{
+    switch (transport) {
+    case Transport::Network: return "Network";
+    case Transport::Serial: return "Serial";
+    case Transport::Usb: return "Usb";
+    }
+    return "";
+}
+
+}  // namespace
+
+void PrintTo(Language language, std::ostream* os)
+{
+    *os << (language == Language::English ? "English" : "Chinese");
+}
+
 void PrintTo(const Setting& setting, std::ostream* os)
 {
-    *os << (setting.transport == Transport::Network ? "network" : "serial") << ", "
-        << (setting.language == Language::English ? "English" : "Chinese");
+    *os << TransportName(setting.transport) << ", ";
+    PrintTo(setting.language, os);
 }
 
 std::string SettingName(const ::testing::TestParamInfo<Setting>& info)
 {
-    return std::string(info.param.transport == Transport::Network ? "Network" : "Serial") +
+    return std::string(TransportName(info.param.transport)) +
            (info.param.language == Language::English ? "English" : "Chinese");
 }
 
 std::vector<Setting> EverySetting()
 {
     return {{Transport::Network, Language::English}, {Transport::Network, Language::Chinese},
-            {Transport::Serial, Language::English}, {Transport::Serial, Language::Chinese}};
+            {Transport::Serial, Language::English},  {Transport::Serial, Language::Chinese},
+            {Transport::Usb, Language::English},     {Transport::Usb, Language::Chinese}};
 }
 
 std::vector<Setting> EachTransportAndLanguage()
@@ -43,17 +63,21 @@ void UserSession::SetUp()
     options.hidBackend = &noUsb;
     options.scanTimings.stepMs = 20;
     const bool serial = CurrentSetting().transport == Transport::Serial;
-    if (serial) {
+    if (serial || Usb()) {
         const std::string pty = sim.PtyPath().toStdString();
         options.serialPorts = [pty] { return std::vector<std::string>{pty}; };
-    } else {
-        options.tcpPort = sim.TcpPort();
+    }
+    if (!serial) options.tcpPort = sim.TcpPort();
+    if (Usb()) {
+        ASSERT_TRUE(sim.PlugUsb());
+        options.hidBackend = &usb;
     }
     // The waits that only make a user wait, shortened.
     options.sessionTimings.lockPasswordMs = 20;   // the password prompt after the lock status
     options.sessionTimings.passwordCheckMs = 2;   // the verdict looked at 31 times
     options.sessionTimings.uploadMs = 10;         // the last stored preset read, then the file
     options.sessionTimings.disconnectMs = 30;     // the goodbye sent, then the link closes
+    options.sessionTimings.hidWatchMs = 50;       // a USB device plugged in or out is seen
     window = std::make_unique<TfmMain>(options);
     if (serial) window->SetDeviceIp(0);  // no network candidate
     if (Chinese()) F().menu.chineseSimplified->trigger();

@@ -4,6 +4,7 @@
 #include "WindowWaits.h"
 
 #include "link/FakeHid.h"
+#include "link/SimUsbBackend.h"
 
 #include <QPoint>
 #include <QString>
@@ -23,7 +24,7 @@ class PresetList;
 
 namespace kt58::test {
 
-enum class Transport { Network, Serial };
+enum class Transport { Network, Serial, Usb };
 enum class Language { English, Chinese };
 
 // How the user reaches the device and which language the window speaks.
@@ -31,13 +32,16 @@ struct Setting {
     Transport transport;
     Language language;
 };
+void PrintTo(Language language, std::ostream* os);
 void PrintTo(const Setting& setting, std::ostream* os);
 std::string SettingName(const ::testing::TestParamInfo<Setting>& info);
 
 // A user at the real main window, connected to a simulator through the scan that start-up runs:
-// over loopback TCP (the device address 127.0.0.1, no serial port offered) or over the
-// simulator's pseudo-terminal (no network candidate). The language is chosen from the menu
-// before the window connects. No USB device is attached.
+// over loopback TCP (the device address 127.0.0.1, no serial port offered), over the simulator's
+// pseudo-terminal (no network candidate), or over USB, the simulator's HID node, with the device
+// address and the pseudo-terminal offered as well, so that the scan must take USB first. The
+// language is chosen from the menu before the window connects. Only the USB setting attaches a
+// USB device.
 class UserSession : public ::testing::Test {
 public:
     void SetUp() override;
@@ -47,6 +51,7 @@ public:
     virtual void PrepareDevice(sim::SimDevice&) {}
 
     bool Chinese() const { return CurrentSetting().language == Language::Chinese; }
+    bool Usb() const { return CurrentSetting().transport == Transport::Usb; }
     // The text the user types, in the window's language.
     QString Pick(const char* english, const char* chinese) const;
 
@@ -92,10 +97,11 @@ public:
     Watchdog watchdog{std::chrono::seconds(120)};
     FakeHidBackend noUsb;
     sim::SimHost sim;
+    SimUsbBackend usb{sim};
     std::unique_ptr<TfmMain> window;
 };
 
-// The four settings, and a pair in which each transport and each language appears once.
+// Each transport in both languages, and a pair in which TCP, serial and each language appear once.
 std::vector<Setting> EverySetting();
 std::vector<Setting> EachTransportAndLanguage();
 

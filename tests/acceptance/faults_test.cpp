@@ -1,8 +1,8 @@
 // Each fault switch of the simulator turned on during a connected session while the user edits
 // or recalls a preset: the window either carries on with the device holding the model, or goes
 // offline and says so; the model holds nothing but its own values and the device's, no window is
-// left open, and once the fault is off the editor connects again. Over 127.0.0.1 and a
-// pseudo-terminal only.
+// left open, and once the fault is off the editor connects again. Over 127.0.0.1, a
+// pseudo-terminal and the simulator's USB HID node.
 #include "UserSession.h"
 
 #include "model/DeviceStateImage.h"
@@ -212,8 +212,26 @@ TEST_P(FaultRun, TheUserIsToldNothingIsLostAndTheEditorConnectsAgain)
 // Each case runs once, over the network in English or over the pseudo-terminal in Chinese.
 // A hang-up runs over the network: on the pseudo-terminal it closes the simulator's side for
 // good, as a serial adapter pulled out does.
+// A damaged reply and a reply cut short run over the network and over USB (the simulator's HID
+// node, in Chinese), where they are a damaged report and a short read, and end the same way on
+// both: the damaged one is resent and answered. The start of the one cut short waits in the frame
+// assembly and takes in the resent reply too, so the one resend the read allows is used up and
+// the link ends.
 constexpr Setting Net{Transport::Network, Language::English};
 constexpr Setting Pty{Transport::Serial, Language::Chinese};
+constexpr Setting Usb{Transport::Usb, Language::Chinese};
+constexpr int StateChunkReply = 0x24;
+// The recall's fourth chunk, asked for once its reply wait has been shortened.
+const auto DamagedChunk = [](sim::SimFaults& f) {
+    f.damageNextReply = true;
+    f.onlyCode = StateChunkReply;
+    f.spareReplies = 3;
+};
+const auto ShortChunk = [](sim::SimFaults& f) {
+    f.cutNextReply = 20;
+    f.onlyCode = StateChunkReply;
+    f.spareReplies = 3;
+};
 const FaultCase Cases[] = {
     {"silence", [](sim::SimFaults& f) { f.silence = true; }, Action::Edit, End::Offline, Net},
     {"wrongDeviceId", [](sim::SimFaults& f) { f.wrongDeviceId = true; }, Action::Edit, End::Offline, Pty},
@@ -227,6 +245,10 @@ const FaultCase Cases[] = {
     {"delayMs", [](sim::SimFaults& f) { f.delayMs = 150; }, Action::Recall, End::Connected, Net},
     {"splitWrites", [](sim::SimFaults& f) { f.splitWrites = true; }, Action::Recall, End::Connected, Pty},
     {"hangUp", [](sim::SimFaults& f) { f.hangUp = true; }, Action::Edit, End::Offline, Net},
+    {"damagedReply", DamagedChunk, Action::Recall, End::Connected, Net, 300},
+    {"damagedReply", DamagedChunk, Action::Recall, End::Connected, Usb, 300},
+    {"shortRead", ShortChunk, Action::Recall, End::Offline, Net, 300},
+    {"shortRead", ShortChunk, Action::Recall, End::Offline, Usb, 300},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info)

@@ -1,7 +1,8 @@
-// The user's workflows on the real main window against a simulated device over 127.0.0.1 or a
-// pseudo-terminal: connect, one edit of every block of an input and an output, store and recall,
-// a preset file and a unit file round trip, the panel lock, and a disconnect that keeps the model.
-// After each step the device holds what the window's model holds.
+// The user's workflows on the real main window against a simulated device over 127.0.0.1, a
+// pseudo-terminal or USB (the simulator's HID node): connect, one edit of every block of an input
+// and an output, store and recall, a preset file and a unit file round trip, the panel lock, and
+// a disconnect that keeps the model. After each step the device holds what the window's model
+// holds.
 #include "UserSession.h"
 
 #include "ui/dialogs/TfmChannelName.h"
@@ -65,16 +66,21 @@ public:
 };
 
 // Connected through the scan: the link button says so, the preset bar names the interface, and
-// every control was filled from the device without a window left open.
+// every control was filled from the device without a window left open. Over USB the scan offered
+// the pseudo-terminal behind the USB device, and the device address, so USB was tried first.
 TEST_P(Workflows, Connect)
 {
     EXPECT_TRUE(ShowsOnline());
-    const QString interfaceName = CurrentSetting().transport == Transport::Network ? QStringLiteral("NET") : sim.PtyPath();
+    const Transport transport = CurrentSetting().transport;
+    const QString interfaceName = transport == Transport::Network ? QStringLiteral("NET")
+                                  : transport == Transport::Usb   ? QStringLiteral("USB")
+                                                                  : sim.PtyPath();
     EXPECT_EQ(F().presetBar.lbConInterface->text(), interfaceName);
     EXPECT_EQ(F().presetBar.lbPstNum->text(), QStringLiteral("F00"));
-    const QString address = CurrentSetting().transport == Transport::Network ? QStringLiteral("127.0.0.1") : QStringLiteral("0.0.0.0");
+    const QString address = transport == Transport::Serial ? QStringLiteral("0.0.0.0") : QStringLiteral("127.0.0.1");
     EXPECT_EQ(F().presetBar.lbShowIp->text(), QStringLiteral("IP : ") + address);
-    EXPECT_EQ(F().presetBar.lbStatus->text(), QString()) << "no USB device: nothing to say beside the connection";
+    if (Usb()) EXPECT_EQ(F().presetBar.lbStatus->text(), QStringLiteral("Detect HID"));
+    else EXPECT_EQ(F().presetBar.lbStatus->text(), QString()) << "no USB device: nothing to say beside the connection";
     EXPECT_EQ(OpenWindows(), QStringList{});
     EXPECT_FALSE(window->IsUpdating());
 }

@@ -1,13 +1,17 @@
-// The serial and network links end to end against the simulator: over loopback TCP and over a
-// pseudo-terminal opened like a serial port. Nothing else is ever opened.
+// The serial, network and USB links end to end against the simulator: over loopback TCP, over a
+// pseudo-terminal opened like a serial port, and over the simulator's USB HID node (a
+// pseudo-terminal carrying HID reports) opened by the hidraw backend's own device code. Nothing
+// else is ever opened.
 #include "link/LCommProc.h"
 #include "link/LNetProc.h"
+#include "link/LUsbProc.h"
 #include "link/LinkCore.h"
 #include "link/LinkRouter.h"
 
 #include "FrameBytes.h"
 #include "LinkTestSupport.h"
 #include "SimHost.h"
+#include "SimUsbBackend.h"
 #include "link/Commands.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +25,51 @@ using std::chrono::milliseconds;
 
 namespace {
 
-enum class Medium { Tcp, Pty };
+enum class Medium { Tcp, Pty, Usb };
 
-std::unique_ptr<LinkProc> OpenLink(Medium medium, sim::SimHost& sim, LinkListener& listener)
+std::unique_ptr<LinkProc> OpenLink(Medium medium, sim::SimHost& sim, HidBackend& usb, LinkListener& listener)
 {
-    if (medium == Medium::Tcp) {
+    switch (medium) {
+    case Medium::Tcp: {
         auto link = std::make_unique<LNetProc>(listener, 1, QStringLiteral("127.0.0.1"), sim.TcpPort());
         if (!link->Open()) return nullptr;
         return link;
     }
-    auto link = std::make_unique<LCommProc>(listener, 1);
-    if (!link->Open(sim.PtyPath())) return nullptr;
-    return link;
+    case Medium::Pty: {
+        auto link = std::make_unique<LCommProc>(listener, 1);
+        if (!link->Open(sim.PtyPath())) return nullptr;
+        return link;
+    }
+    case Medium::Usb: {
+        if (!sim.PlugUsb()) return nullptr;
+        const std::vector<std::string> devices = LUsbProc::FindDevices(usb);
+        if (devices.size() != 1) return nullptr;
+        auto link = std::make_unique<LUsbProc>(listener, 1, usb, devices.front());
+        if (!link->Open()) return nullptr;
+        return link;
+    }
+    }
+    return nullptr;
 }
+
+const char* MediumName(Medium medium)
+{
+    switch (medium) {
+    case Medium::Tcp: return "Tcp";
+    case Medium::Pty: return "Pty";
+    case Medium::Usb: return "Usb";
+    }
+    return "";
+}
+
+void PrintTo(Medium medium, std::ostream* os) { *os << MediumName(medium); }
 
 class EndToEnd : public ::testing::TestWithParam<Medium> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(sim.Ok());
-        link = OpenLink(GetParam(), sim, recorder);
+        link = OpenLink(GetParam(), sim, usb, recorder);
         ASSERT_TRUE(link) << "cannot open the link to the simulator";
     }
     void TearDown() override { link.reset(); }
@@ -54,9 +83,13 @@ protected:
     test::AppReady app;
     test::Watchdog watchdog;
     sim::SimHost sim;
+    test::SimUsbBackend usb{sim};
     test::Recorder recorder;
     std::unique_ptr<LinkProc> link;
 };
+
+// A hang-up ends a byte stream's link at once. (The USB device pulled out: usb_hotplug_test.)
+class EndToEndHangUp : public EndToEnd {};
 
 TEST_P(EndToEnd, FramesGoOutAndRepliesComeBackWithTheirTime)
 {
@@ -114,7 +147,7 @@ TEST_P(EndToEnd, AReplyCutIntoOneByteWritesArrivesWholeWithoutResends)
     EXPECT_EQ(sim.Device().CountReceived(), 1) << "a short read never resends the request";
 }
 
-TEST_P(EndToEnd, HangUpIsALinkEvent)
+TEST_P(EndToEndHangUp, HangUpIsALinkEvent)
 {
     Send(0x10);
     ASSERT_TRUE(WaitReplies(1));
@@ -146,7 +179,8 @@ TEST_P(EndToEnd, AClosedLinkIsNotOpenedAgain)
     link->Close();
     auto* serial = dynamic_cast<LCommProc*>(link.get());
     auto* net = dynamic_cast<LNetProc*>(link.get());
-    EXPECT_FALSE(serial ? serial->Open(sim.PtyPath()) : net->Open());
+    auto* usbLink = dynamic_cast<LUsbProc*>(link.get());
+    EXPECT_FALSE(serial ? serial->Open(sim.PtyPath()) : net ? net->Open() : usbLink->Open());
     EXPECT_FALSE(link->LastError().empty());
     EXPECT_FALSE(link->IsOpen());
 }
@@ -161,8 +195,10 @@ TEST_P(EndToEnd, DuplicateRepliesReachTheOwnerAsTheyCome)
     EXPECT_EQ(recorder.replies[0].frame, recorder.replies[1].frame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, EndToEnd, ::testing::Values(Medium::Tcp, Medium::Pty),
-                         [](const auto& info) { return info.param == Medium::Tcp ? "Tcp" : "Pty"; });
+INSTANTIATE_TEST_SUITE_P(Links, EndToEnd, ::testing::Values(Medium::Tcp, Medium::Pty, Medium::Usb),
+                         [](const auto& info) { return MediumName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Links, EndToEndHangUp, ::testing::Values(Medium::Tcp, Medium::Pty),
+                         [](const auto& info) { return MediumName(info.param); });
 
 // A dragged gain control: 1000 submissions as fast as the GUI thread can make them, each
 // followed by one turn of the event loop, over the serial link.

@@ -7,10 +7,12 @@
 #include "FakeHid.h"
 #include "FrameBytes.h"
 #include "LinkTestSupport.h"
+#include "SimHost.h"
 #include "link/Commands.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -188,4 +190,49 @@ TEST(HidrawNode, AMissingNodeGivesItsErrorNumber)
     EXPECT_FALSE(HidapiBackend::Instance().Open("/nonexistent/hidraw0", error));
     EXPECT_EQ(error.number, ENOENT);
     EXPECT_FALSE(error.text.empty());
+}
+
+// The backend's device on the simulator's USB node, a pseudo-terminal that stands in for a
+// hidraw node: each read returns one whole input report, even when the device sends two at once;
+// a node without a report descriptor leaves the output report length to the link's fallback.
+// Unplugged, the node answers nothing more and goes once its opener has closed it.
+TEST(HidrawNode, TheSimulatorsNodeGivesOneReportPerRead)
+{
+    test::EnsureApp();
+    test::Watchdog watchdog;
+    sim::SimHost sim;
+    sim::SimFaults faults;
+    faults.duplicateReply = true;
+    sim.Device().SetFaults(faults);
+    ASSERT_TRUE(sim.PlugUsb());
+    const std::string path = sim.UsbPath();
+    HidOpenError openError;
+    std::unique_ptr<HidDevice> node = HidapiBackend::Instance().Open(path, openError);
+    ASSERT_TRUE(node) << openError.text;
+    EXPECT_EQ(node->OutputReportLength(), 0u);
+
+    const BSTM connect = LCmd(1, 0x10).ToBytes(1);
+    BSTM report(65, 0);
+    std::copy(connect.begin(), connect.end(), report.begin() + 1);
+    std::string error;
+    ASSERT_EQ(node->Write(report, error), 65) << error;
+    BSTM expected = test::Reply(1, 0x10);
+    expected.resize(64, 0);
+    for (int copy = 0; copy < 2; ++copy) {
+        std::array<std::uint8_t, 256> buffer{};
+        const int n = node->Read(buffer, 2000, error);
+        ASSERT_EQ(n, 64) << "copy " << copy << ": " << error;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin())) << "copy " << copy;
+    }
+    EXPECT_EQ(sim.Device().CountReceived(0x10), 1);
+
+    sim.UnplugUsb();
+    EXPECT_EQ(sim.UsbPath(), "");
+    EXPECT_EQ(node->Write(report, error), 65) << "taken and dropped";
+    std::array<std::uint8_t, 256> buffer{};
+    EXPECT_EQ(node->Read(buffer, 200, error), 0) << "no answer after the unplug";
+    EXPECT_EQ(sim.Device().CountReceived(0x10), 1);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path))) << "the node stays while it is open";
+    node.reset();
+    EXPECT_TRUE(test::WaitFor([&] { return !QFileInfo::exists(QString::fromStdString(path)); }));
 }

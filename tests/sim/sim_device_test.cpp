@@ -368,6 +368,35 @@ TEST(SimDevice, TargetedFaultsHitOnlyTheirCode)
     EXPECT_EQ(kt58::sim::test::Split(shortLockDevice.Receive(RequestFrame(0x2C))[0]).payload.size(), 3u);
 }
 
+// The next-reply switches spoil one reply of their code, after the spared ones, and are then off.
+TEST(SimDevice, NextReplySwitchesSpoilOneReply)
+{
+    SimDevice device;
+    SimFaults damage;
+    damage.damageNextReply = true;
+    damage.onlyCode = 0x29;
+    damage.spareReplies = 1;
+    device.SetFaults(damage);
+    const auto reply = [&](std::uint8_t code, std::uint8_t index) {
+        return device.Receive(RequestFrame(code, {index})).at(0);
+    };
+    EXPECT_TRUE(ParseRequest(reply(0x27, 0)).has_value()) << "another code";
+    EXPECT_TRUE(ParseRequest(reply(0x29, 0)).has_value()) << "spared";
+    const Bytes damaged = reply(0x29, 1);
+    EXPECT_NE(damaged[0], 0x10);
+    EXPECT_TRUE(std::equal(damaged.begin() + 1, damaged.end(), reply(0x29, 1).begin() + 1)) << "only its start";
+    EXPECT_FALSE(device.Faults().damageNextReply);
+
+    SimFaults cut;
+    cut.cutNextReply = 7;
+    device.SetFaults(cut);
+    const Bytes shortReply = device.Receive(RequestFrame(0x13)).at(0);
+    const Bytes whole = device.Receive(RequestFrame(0x13)).at(0);
+    ASSERT_EQ(shortReply.size(), 7u);
+    EXPECT_TRUE(std::equal(shortReply.begin(), shortReply.end(), whole.begin()));
+    EXPECT_TRUE(ParseRequest(whole).has_value()) << "once only";
+}
+
 TEST(SimDevice, TestSetUpLocksThePanelAndFillsSlots)
 {
     SimDevice device;
