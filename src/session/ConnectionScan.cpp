@@ -43,6 +43,7 @@ void ConnectionScan::Rescan()
 
 void ConnectionScan::StartScan()
 {
+    EndRunningScan();
     // A verdict left over from an earlier link must not end this scan at its first watchdog.
     connected = 0;
     extraCandidates = 0;
@@ -50,6 +51,22 @@ void ConnectionScan::StartScan()
     buttonsEnabled = false;
     ScanDevices();
     emit stateChanged();
+}
+
+void ConnectionScan::EndRunningScan()
+{
+    // The buttons are offered again after a link broke while the scan may still move on (the
+    // failed candidate's watchdog still counts). Left running, the old scan's steps would go on
+    // beside the new one: its candidate's answer would stop the new candidate's watchdog and end
+    // the new scan, whose connect step then replaces the answered link.
+    tmLinkBroken->stop();
+    bool running = false;
+    for (QTimer* step : {tmConnect, tmWatchDog, tmRunUsbConnect, tmRunNetConnect, tmRunComConnect}) {
+        running = running || step->isActive();
+        step->stop();
+    }
+    // Its candidate's link goes with it (a link that already answered, too).
+    if (running) Links().Disconnect();
 }
 
 void ConnectionScan::ListSerialPorts()

@@ -108,6 +108,8 @@ private:
     enum class Kind { Usb, Net, Com };
 
     ScanLinks& Links() const;
+    // Stops the pending steps and the watchdog of a scan still running and closes its candidate.
+    void EndRunningScan();
     void ScanDevices();
     void ListSerialPorts();
     // Shows candidate `number` and arms its watchdog and connect step.

@@ -199,6 +199,9 @@ private:
     bool OnReplyReceived(const BSTM& frame, const BSTM& request);
     bool OnAcknowledge();
     bool OnNotUnderstood(const BSTM& request);
+    // Whether a request of this code is a step of the running operation rather than an edit or
+    // a poll.
+    bool IsOperationStep(std::uint8_t code) const;
     bool OnConnectReply(const BSTM& payload);
     bool OnIdentifyReply(const BSTM& payload);
     bool OnLockStatusReply(const BSTM& payload);

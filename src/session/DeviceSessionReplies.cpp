@@ -110,16 +110,33 @@ bool DeviceSession::OnReplyReceived(const BSTM& frame, const BSTM& request)
 }
 
 // The device refused a request it does not know. A parameter edit is dropped (the device keeps
-// its value). A refused step of a running operation (recall, store, reset, a read or a transfer)
-// would leave the operation waiting for good behind its modal progress window, so it ends with
-// the link and the command error, as after a reply that makes no sense.
+// its value). A refused step of a running operation (recall, store, reset, a read or a transfer,
+// and the request whose answer ends it) would leave the operation waiting for good behind its
+// modal progress window, so it ends with the link and the command error, as after a reply that
+// makes no sense.
 bool DeviceSession::OnNotUnderstood(const BSTM& request)
 {
     if (request.size() <= LCmd::CodeOffset) return true;
-    const std::uint8_t code = request[LCmd::CodeOffset];
-    const bool edit = code >= Code::Compressor || code == Code::DelayUnit || code == Code::EndOfBulk;
-    if (!edit && IsConnected() && OperationRunning()) EndLinkWithMessage(ErrorCommandKey);
+    if (IsConnected() && OperationRunning() && IsOperationStep(request[LCmd::CodeOffset]))
+        EndLinkWithMessage(ErrorCommandKey);
     return true;
+}
+
+bool DeviceSession::IsOperationStep(std::uint8_t code) const
+{
+    switch (code) {
+    case Code::Levels:
+        // The level poll is stopped while a preset file is sent: the level request queued
+        // behind its parameters is the one whose answer ends it, and it is answered once the
+        // parameters have moved the bar past the end test's mark (a poll sent just before the
+        // file is answered before them).
+        return bulkKind == PresetFileBulk && progressPosition > PresetFileEndPosition;
+    case Code::EndOfBulk:
+        // The idle poll, or the request whose acknowledge starts a re-read of the device.
+        return pendingStep == PendingStep::ResyncRequested;
+    case Code::DelayUnit: return false;
+    default: return code < Code::Compressor;  // the parameter edits are 0x30 and above
+    }
 }
 
 bool DeviceSession::OnAcknowledge()

@@ -6,11 +6,14 @@
 #include "UserSession.h"
 
 #include "model/DeviceStateImage.h"
+#include "model/PresetFile.h"
 #include "ui/dialogs/TfmInformation.h"
 #include "ui/dialogs/TfmNetwork.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cstdio>
@@ -21,6 +24,7 @@ namespace {
 
 constexpr int Out2 = 4;
 constexpr int StoredSlot = 2;  // U03
+constexpr int ToldWithinMs = 15000;
 
 // A stored preset whose every parameter byte differs from its neighbours', so a chunk taken at
 // the wrong place shows.
@@ -31,7 +35,8 @@ sim::SimImage PatternedSlot()
     return image;
 }
 
-enum class Action { Edit, Recall };
+// PresetFile: the user opens a preset file saved before an edit, which the window sends.
+enum class Action { Edit, Recall, PresetFile };
 // Connected: the window carries on and the device takes the edit. Refused: the window carries
 // on, the device's "not understood" answer is dropped and the device keeps its value. Offline:
 // the link ends and the user is told.
@@ -134,11 +139,31 @@ TEST_P(FaultRun, TheUserIsToldNothingIsLostAndTheEditorConnectsAgain)
         checkedAtTelling = true;
     });
 
+    QTemporaryDir dir;
+    const QString presetPath = dir.filePath(QStringLiteral("before.prs"));
+    if (row.action == Action::PresetFile) {
+        ASSERT_TRUE(PresetFile::Save(presetPath, window->Model(), nullptr));
+        RaiseGain(Out2);
+        ASSERT_TRUE(Synced());
+        sources.push_back(window->Model().Image().Raw());
+    }
+
     sim::SimFaults faults;
     row.fault(faults);
     sim.Device().SetFaults(faults);
     const int ends = EndsOfBulk();
-    if (row.action == Action::Edit) {
+    // The send's progress window is modal: a send that never ends would hold the test inside it,
+    // so it is closed once the wait for the user to be told has run out.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &giveUp, [&] {
+        if (observer.told.isEmpty()) window->ProgressDialog().Close();
+    });
+    if (row.action == Action::PresetFile) {
+        window->openFileChooser = [&](const QString&, const QString&) { return presetPath; };
+        QTimer::singleShot(0, window.get(), [this] { F().menu.open->trigger(); });
+        giveUp.start(ToldWithinMs);
+    } else if (row.action == Action::Edit) {
         ShowPage(Out2);
         QTest::keyClick(P().channels[Out2].isGain, Qt::Key_Up);
         sources.push_back(window->Model().Image().Raw());
@@ -171,7 +196,7 @@ TEST_P(FaultRun, TheUserIsToldNothingIsLostAndTheEditorConnectsAgain)
         EXPECT_EQ(sim.Device().Image().Bytes(), deviceBefore) << "the device keeps its value";
         sim.Device().SetFaults({});
     } else {
-        ASSERT_TRUE(WaitUntil([&] { return !observer.told.isEmpty(); }, 15000)) << "the user is told";
+        ASSERT_TRUE(WaitUntil([&] { return !observer.told.isEmpty(); }, ToldWithinMs)) << "the user is told";
         EXPECT_TRUE(checkedAtTelling);
         // Either the connection dialog scans again (the observer mends the line and rescans), or
         // the window waits offline for the user, who mends the line and clicks the link button.
@@ -241,6 +266,9 @@ const FaultCase Cases[] = {
     {"indexShift", [](sim::SimFaults& f) { f.indexShift = 1; }, Action::Recall, End::Offline, Pty, 500},
     {"refusedCode_edit", [](sim::SimFaults& f) { f.refusedCode = 0x34; }, Action::Edit, End::Refused, Net},
     {"refusedCode_recall", [](sim::SimFaults& f) { f.refusedCode = 0x20; }, Action::Recall, End::Offline, Pty},
+    // The refused end of a preset file: the level request behind its parameters.
+    {"refusedCode_presetFileEnd", [](sim::SimFaults& f) { f.refusedCode = 0x40; }, Action::PresetFile, End::Offline,
+     Net},
     {"silentCode", [](sim::SimFaults& f) { f.silentCode = 0x34; }, Action::Edit, End::Offline, Pty},
     {"delayMs", [](sim::SimFaults& f) { f.delayMs = 150; }, Action::Recall, End::Connected, Net},
     {"splitWrites", [](sim::SimFaults& f) { f.splitWrites = true; }, Action::Recall, End::Connected, Pty},

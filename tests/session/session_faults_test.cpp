@@ -4,6 +4,7 @@
 #include "SessionFixture.h"
 
 #include "SimProxy.h"
+#include "model/PresetFile.h"
 #include "model/UnitFile.h"
 
 #include <QElapsedTimer>
@@ -272,6 +273,39 @@ std::vector<FaultRow> Rows()
          },
          [](FaultTable& t) { return !t.session->HasOpenLink(); },
          [](FaultTable& t) { EXPECT_EQ(t.Requests(0x27), 22) << "only the connect read"; }},
+        {"the end of a preset file the device refuses as unknown", End::Offline, 6000,
+         {"information SID_INFO_ERROR_CMD", "progress close"},
+         [](FaultTable& t) {
+             ASSERT_TRUE(t.Read());
+             sim::SimFaults faults;
+             faults.refusedCode = 0x40;  // the level request behind the parameters ends the send
+             t.sim.Device().SetFaults(faults);
+             const auto body = PresetFile::Decode(PresetFile::Encode(t.model), nullptr);
+             ASSERT_TRUE(body.has_value());
+             ASSERT_TRUE(t.session->SendPresetFile(*body));
+         },
+         [](FaultTable& t) { return !t.session->HasOpenLink(); },
+         [](FaultTable& t) {
+             // Every parameter went out and was taken; the refused level request was the last.
+             const std::vector<Sent> sent = t.ReceivedFrom(0x26);
+             ASSERT_GE(sent.size(), 3u);
+             EXPECT_EQ(sent[sent.size() - 2].code, 0x40);
+             EXPECT_EQ(sent.back().code, 0x11) << "the goodbye";
+             EXPECT_EQ(t.screen.progressStatus, QStringLiteral("SID_DOWNLOAD_PARAMETER"));
+             EXPECT_GT(t.screen.progressPosition, 10);
+         }},
+        {"a re-read the device refuses as unknown", End::Offline, 4000, {"information SID_INFO_ERROR_CMD"},
+         [](FaultTable& t) {
+             ASSERT_TRUE(t.Read());
+             sim::SimFaults faults;
+             faults.refusedCode = 0x12;
+             t.sim.Device().SetFaults(faults);
+             // A link change: the acknowledge of the end of bulk behind it reads the device again.
+             ASSERT_TRUE(t.session->ExpectResync());
+             t.session->SendCommand(CM_MCS_CMD(1, Code::EndOfBulk), true);
+         },
+         [](FaultTable& t) { return !t.session->HasOpenLink(); },
+         [](FaultTable& t) { EXPECT_EQ(t.Requests(0x22), 1) << "only the connect read"; }},
         {"an edit the device refuses as unknown is dropped", End::Connected, 4000, {},
          [](FaultTable& t) {
              ASSERT_TRUE(t.Read());
