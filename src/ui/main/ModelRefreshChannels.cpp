@@ -28,8 +28,6 @@ namespace sd = SharedDefinitions;
 
 namespace {
 
-constexpr int MaxFrequencyIndex = 300;
-constexpr int MaxBandGainCode = 240;
 constexpr int MaxQIndex = sd::QIndexCount - 1;
 constexpr int MaxBandType = sd::PeqTypeCount - 1;
 
