@@ -80,8 +80,6 @@ public:
     std::uint32_t GetDeviceIp() const { return ipAddress; }
     void SetDeviceIp(std::uint32_t address);
 
-    // The information window with the text of a language key, shown modally.
-    void ShowInformation(const QString& key);
 
     // The link button and the Connect menu item.
     void SetLinkControlsEnabled(bool enabled);
@@ -134,17 +132,14 @@ public:
     void EnglishClick();
     void ExitClick();
     void SaveClick();
-    void SavePresetFile();
     // Asks for a file to write; tests answer instead of a file dialog.
     QString ChooseSaveFile(const QString& caption, const QString& filter);
     std::function<QString(const QString& caption, const QString& filter)> saveFileChooser;
     void rzbMenuLinkClick();
     void ConnectedClick() { rzbMenuLinkClick(); }
     void OpenClick();
-    void OpenPresetFile();
     void UploadClick();
     void DownloadClick();
-    void DownloadUnitFile();
     void FactoryDefaultClick();
     void NetworkSetupClick();
     void AboutClick();
@@ -188,6 +183,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The information window with the text of a language key, shown modally.
+    void ShowInformation(const QString& key);
+    // The workers of File/Save, File/Open and File/Download.
+    void SavePresetFile();
+    void OpenPresetFile();
+    void DownloadUnitFile();
     void FormCreate();
     void BuildDialogs();
     // The preset, channel-name, panel-lock, test-tone dialogs and the control-code documents.
