@@ -93,8 +93,8 @@ private:
 
 bool ReadDone(TfmMain& window)
 {
-    return window.Session().IsConnected() && !window.ProgressDialog().isVisible() &&
-           !window.ConnectionDialog().isVisible() &&
+    return window.Session().IsConnected() && !window.Dialogs().ProgressDialog().isVisible() &&
+           !window.Dialogs().ConnectionDialog().isVisible() &&
            window.Frame().pageBar.rzbMenuLink->caption() == QStringLiteral("OnLine");
 }
 

@@ -6,6 +6,11 @@
 // neither converts nor clamps them.
 namespace kt58 {
 
+// The device's top codes of the fields below; a code above its top is clamped where it is shown
+// or computed with.
+inline constexpr int MaxFrequencyIndex = 300;  // 20.16 kHz
+inline constexpr int MaxBandGainCode = 240;    // +12 dB
+
 struct PeqBandRecord {
     std::uint16_t gain = 0;       // BandGainCode, 120 = 0 dB
     std::uint16_t frequency = 0;  // FrequencyIndex
@@ -13,6 +18,10 @@ struct PeqBandRecord {
     std::uint8_t type = 0;        // band type 0..8
     friend bool operator==(const PeqBandRecord&, const PeqBandRecord&) = default;
 };
+
+// A dynamics threshold code counts half decibels from -90 dB: the code of 0 dB, and the top.
+inline constexpr int ThresholdCodeOfZeroDb = 180;
+inline constexpr int MaxThresholdCode = 220;  // +20 dB; a limiter set there never acts
 
 struct GateRecord {
     std::uint16_t attack = 0, release = 0, hold = 0, threshold = 0;

@@ -1,5 +1,6 @@
 #include "common/ValueScales.h"
 
+#include "common/DeviceRecords.h"
 #include "common/SharedDefinitions.h"
 
 #include <algorithm>
@@ -127,9 +128,9 @@ int FreqInputToIndex(double value, bool kHz)
     if (kHz) value *= 1000;
     const double a = std::log(value * 0.001) / std::log(sd::FrequencyStepRatio) + 170;
     if (!(a > 0)) return 0;  // also a zero, negative or unreadable value
-    if (a >= 300) return 300;
+    if (a >= MaxFrequencyIndex) return MaxFrequencyIndex;
     const int i = int(std::trunc(a));
-    return std::min(a - i > 0.5 ? i + 1 : i, 300);
+    return std::min(a - i > 0.5 ? i + 1 : i, MaxFrequencyIndex);
 }
 
 double LeadingNumber(std::string_view text)

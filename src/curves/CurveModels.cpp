@@ -1,6 +1,7 @@
 #include "curves/CurveModels.h"
 
 #include "common/Channels.h"
+#include "common/DeviceRecords.h"
 #include "common/SharedDefinitions.h"
 #include "common/ValueScales.h"
 #include "model/LUnitControl.h"
@@ -12,9 +13,6 @@ namespace kt58 {
 namespace sd = SharedDefinitions;
 
 namespace {
-constexpr int MaxFrequencyIndex = 300;
-constexpr int MaxBandGainCode = 240;
-
 bool IsGeqPlot(int index)
 {
     return index >= CurveModels::FirstGeqPlot && index < CurveModels::FirstGeqPlot + InputCount;

@@ -1,6 +1,7 @@
 #include "curves/PeqBandValues.h"
 
 #include "common/Channels.h"
+#include "common/DeviceRecords.h"
 #include "common/SharedDefinitions.h"
 #include "common/ValueScales.h"
 #include "model/LUnitControl.h"
@@ -11,11 +12,6 @@
 namespace kt58 {
 
 namespace sd = SharedDefinitions;
-
-namespace {
-constexpr int MaxFrequencyIndex = 300;
-constexpr int MaxBandGainCode = 240;
-}  // namespace
 
 double QValueOfIndex(int qIndex)
 {

@@ -5,6 +5,7 @@
 #include "editors/DynamicsControls.h"
 #include "editors/DynamicsEditor.h"
 #include "editors/EditorHost.h"
+#include "editors/PlacedPosition.h"
 #include "editors/TypedEntry.h"
 #include "editors/pages/PageAreaControls.h"
 #include "model/LUnitControl.h"
@@ -21,7 +22,6 @@ namespace dc = dynamicscontrols;
 
 namespace {
 
-constexpr int ThresholdOffset = 180;  // the stored threshold code is the position + 180
 
 using P = CompressorEditor::Parameter;
 
@@ -106,7 +106,7 @@ void CompressorEditor::SetCompParam(int output, Parameter parameter, int value)
     if (host.IsUpdating() || !IsOutput(output)) return;
     CompressorRecord record = host.Model().GetCompressor(output);
     switch (parameter) {
-    case P::Threshold: record.threshold = std::uint16_t(value + ThresholdOffset); break;
+    case P::Threshold: record.threshold = std::uint16_t(value + ThresholdCodeOfZeroDb); break;
     case P::Attack: record.attack = std::uint16_t(value); break;
     case P::Release: record.release = std::uint16_t(value); break;
     case P::Ratio: record.ratio = std::uint16_t(value); break;
@@ -133,6 +133,7 @@ void CompressorEditor::BarChanged(QObject* sender, Parameter parameter)
     charts.SetCompChannel(output);
     SetCompParam(output, parameter, p);
     links.MirrorComp(output, parameter, p);
+    links.ShowOtherMembers(output, [this](int member) { ShowCompressor(member, host.Model()); });
 }
 
 void CompressorEditor::StepChanging(QObject* sender, Parameter parameter, int newValue)
@@ -149,7 +150,9 @@ void CompressorEditor::StepChanging(QObject* sender, Parameter parameter, int ne
     charts.ScheduleCompDraw(output);
     SetCompParam(output, parameter, newValue);
     links.MirrorComp(output, parameter, newValue);
+    links.ShowOtherMembers(output, [this](int member) { ShowCompressor(member, host.Model()); });
 }
+
 
 void CompressorEditor::isCompThresholdOut1MouseDown(QObject* sender)
 {
@@ -196,6 +199,19 @@ void CompressorEditor::Entry(QObject* sender, Parameter parameter)
 {
     if (OnUpDown(parameter)) dc::Enter(sender, pages.comp, false, StepOf(parameter), RuleOf(parameter));
     else dc::Enter(sender, pages.comp, false, dc::Bars[std::size_t(parameter)], RuleOf(parameter));
+}
+
+void CompressorEditor::ShowCompressor(int output, const LUnitControl& model)
+{
+    const pages::DynamicsChannelControls& comp = pages.comp.channels[std::size_t(output)];
+    const CompressorRecord r = model.GetCompressor(output);
+    // A threshold code is the bar's position less its minimum (-180, half decibels).
+    comp.threshold.edit->setText(texts::Threshold(placed::Place(*comp.threshold.bar, r.threshold + comp.threshold.bar->minimum())));
+    // A ratio index past the up-down's top shows as its top, "Limit".
+    comp.ratio.edit->setText(texts::Ratio(placed::Place(*comp.ratio.upDown, r.ratio)));
+    comp.attack.edit->setText(texts::DynamicsTime(placed::Place(*comp.attack.bar, r.attack)));
+    comp.release.edit->setText(texts::DynamicsTime(placed::Place(*comp.release.bar, r.release)));
+    comp.knee.edit->setText(texts::Knee(placed::Place(*comp.knee.upDown, r.knee)));
 }
 
 }  // namespace kt58

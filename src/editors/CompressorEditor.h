@@ -8,6 +8,7 @@ namespace kt58 {
 
 class DynamicsEditor;
 class EditorHost;
+class LUnitControl;
 namespace pages {
 struct PageAreaControls;
 }
@@ -30,6 +31,9 @@ public:
     // threshold is stored as position + 180), stored for its link group and sent; nothing
     // while updating.
     void SetCompParam(int output, Parameter parameter, int value);
+    // The output's compressor record from the model: bars, up-downs and texts. Sends nothing;
+    // the caller raises the updating flag.
+    void ShowCompressor(int output, const LUnitControl& model);
 
     void isCompThresholdOut1Change(QObject* sender);
     void isCompAttackOut1Change(QObject* sender);

@@ -3,9 +3,11 @@
 #include "common/Channels.h"
 #include "common/ValueScales.h"
 #include "curves/CurveModels.h"
+#include "editors/ControlTexts.h"
 #include "editors/CurveEdit.h"
 #include "editors/CurvePage.h"
 #include "editors/EditorHost.h"
+#include "editors/PlacedPosition.h"
 #include "editors/pages/PageAreaControls.h"
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
@@ -134,6 +136,27 @@ void CrossoverEditor::ShowCrossoverReadout(int channel, bool lowCut)
     else plot.DrawParameter(HighCutReadout, Plot::LowPassSlot, 0, 0, true);
     plot.DrawSum(channel);
     UpdateCurvePage(plot);
+}
+
+void CrossoverEditor::ShowCrossover(int channel, const LUnitControl& model)
+{
+    const pages::ChannelPageControls& page = pages.channels[std::size_t(channel)];
+    const CrossoverRecord r = model.GetCrossover(channel);
+    // The low cut is the high-pass filter, the high cut the low-pass one.
+    for (const bool highPass : {true, false}) {
+        const pages::CrossoverControls& filter = highPass ? page.lowCut : page.highCut;
+        const int index = highPass ? r.highPassFrequency : r.lowPassFrequency;
+        const int type = highPass ? r.highPassType : r.lowPassType;
+        filter.cvdFreq->setText(texts::CrossoverFrequency(placed::Place(*filter.isFreq, index)));
+        if (type == 0) {
+            // Bypassed: the list keeps its slope for when the filter is switched on again.
+            filter.rzbBypass->setDown(true);
+            continue;
+        }
+        // Slope codes past the list take its last (steepest) item, as the curve engine does.
+        filter.rzcSlop->setCurrentIndex(std::min(type, filter.rzcSlop->count()) - 1);
+        filter.rzbBypass->setDown(false);
+    }
 }
 
 }  // namespace kt58

@@ -7,6 +7,7 @@
 namespace kt58 {
 
 class EditorHost;
+class LUnitControl;
 struct CurveEdit;
 namespace pages {
 struct CrossoverControls;
@@ -38,6 +39,9 @@ public:
     void DeferCurve(int channel, bool lowCut, float freq, int slopeCode);
     // 0 while the filter's bypass button is down, else the slope list's item + 1.
     static int SlopeCode(const pages::CrossoverControls& filter);
+    // The channel's low cut, then its high cut, from the model: slider, text, slope and bypass.
+    // Sends nothing; the caller raises the updating flag.
+    void ShowCrossover(int channel, const LUnitControl& model);
 
     OneShotTimer& HpLpCurveTimer() { return tmHpLpCurve; }
 

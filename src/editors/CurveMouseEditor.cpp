@@ -1,6 +1,7 @@
 #include "editors/CurveMouseEditor.h"
 
 #include "common/Channels.h"
+#include "common/DeviceRecords.h"
 #include "common/ValueScales.h"
 #include "controls/TMyPEQType8.h"
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
@@ -28,7 +29,6 @@ namespace {
 // Markers the hit test visits, from the highest: 33..35 are drawn on no view.
 constexpr int LastTestedMarker = 35;
 constexpr int LastBandMarker = 30;
-constexpr int MaxFrequencyIndex = 300;
 // A press takes a marker within 4 columns; the hover scales both positions first.
 constexpr int ColumnWindow = 5;
 // Within 2 dB of the band's gain (crossover markers stand at 0 dB).

@@ -147,4 +147,21 @@ void DelayEditor::ApplyTypedDelay(QObject* sender)
     field.pressEndKey();
 }
 
+void DelayEditor::ShowDelay(int channel, const LUnitControl& model)
+{
+    pages.delay.rows[std::size_t(channel)].isDelay->setPosition(model.GetDelay(channel));
+    PlaceKnob(channel);
+}
+
+void DelayEditor::ShowDelayUnit(const LUnitControl& model)
+{
+    int unit = model.GetDelayUnit();
+    // No button names a unit the device does not define: such a delay is shown in ms, and the
+    // model keeps its code until the user picks a unit.
+    if (unit < 0 || unit >= int(pages.delay.rzbUnit.size())) unit = 0;
+    BitmapButton* button = pages.delay.rzbUnit[std::size_t(unit)];
+    button->setDown(true);
+    rzbUnit0Click(button);
+}
+
 }  // namespace kt58

@@ -6,6 +6,7 @@
 namespace kt58 {
 
 class EditorHost;
+class LUnitControl;
 class LinkEditor;
 namespace pages {
 struct PageAreaControls;
@@ -31,6 +32,11 @@ public:
     void PlaceKnob(int channel);
     // The dash line up to a channel's knob and the time label beside it.
     void UpdateDelayLine(int channel);
+    // A channel's delay slider and knob from the model; the texts follow with the unit.
+    void ShowDelay(int channel, const LUnitControl& model);
+    // The model's delay unit pressed and every delay text in it. Sends nothing; the caller
+    // raises the updating flag.
+    void ShowDelayUnit(const LUnitControl& model);
 
     // Dragging a knob along its line. A press near the knob (any button) starts a drag; moves
     // while it lasts set the delay; a release ends it, and so does a move with no button held

@@ -8,9 +8,10 @@ class CurveModels;
 class LCmd;
 class LUnitControl;
 
-// What the page editors need of the main window: the parameter model and the one send entry,
-// the curve models of the response views, the window's updating flag, the language, the page
-// shown, the window's extra height, and of the device session what the link services need.
+// What the page editors need of their surroundings: the parameter model and the one send entry
+// (the device session's), the curve models of the response views, the updating flag, the
+// language, the page shown, the window's extra height, and of the device session what the link
+// services need.
 // GUI thread only.
 class EditorHost {
 public:

@@ -17,7 +17,7 @@ Editors::Editors(EditorHost& host, const pages::PageAreaControls& pages, const p
       limiter(host, pages, dynamics, links),
       geq(host, pages, curveEdit),
       matrix(host, pages, pageBar),
-      levels(pages, dynamics)
+      levels(host, pages, dynamics)
 {
 }
 

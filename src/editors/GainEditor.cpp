@@ -4,6 +4,7 @@
 #include "editors/ControlTexts.h"
 #include "editors/EditorHost.h"
 #include "editors/LinkEditor.h"
+#include "editors/PlacedPosition.h"
 #include "editors/pages/PageAreaControls.h"
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
@@ -104,6 +105,36 @@ void GainEditor::PhaseClicked(QObject* sender, bool backup)
     twin.setCaption(own.caption());
     host.Model().SetPolarity(ch, down ? 1 : 0);
     links.MirrorPolarity(ch, down);
+}
+
+void GainEditor::ShowGain(int channel, const LUnitControl& model)
+{
+    const pages::ChannelPageControls& page = pages.channels[std::size_t(channel)];
+    const pages::GainStripControls& twin = pages.gain.strips[std::size_t(channel)];
+    // The level code is the bar's position less its minimum (-280); the Gain page's twin follows.
+    const int p =
+        placed::Place(*twin.isGainBackup, placed::Place(*page.isGain, model.GetGain(channel) + page.isGain->minimum()));
+    page.cvdGain->setText(texts::Level(p));
+    twin.cvdGainBackup->setText(texts::Level(p));
+}
+
+void GainEditor::ShowPolarity(int channel, const LUnitControl& model)
+{
+    BitmapButton& phase = *pages.channels[std::size_t(channel)].rzbPhase;
+    BitmapButton& twin = *pages.gain.strips[std::size_t(channel)].rzbPhaseBackup;
+    phase.setDown(model.GetPolarity(channel));
+    twin.setDown(phase.isDown());
+    const QString caption = host.Translate(phase.isDown() ? QStringLiteral("SID_PHASE_ON") : QStringLiteral("SID_PHASE_OFF"));
+    phase.setCaption(caption);
+    twin.setCaption(caption);
+}
+
+void GainEditor::ShowMute(int channel, const LUnitControl& model)
+{
+    BitmapButton& mute = *pages.channels[std::size_t(channel)].rzbMute;
+    BitmapButton& twin = *pages.gain.strips[std::size_t(channel)].rzbMuteBackup;
+    mute.setDown(model.IsMuted(channel));
+    twin.setDown(mute.isDown());
 }
 
 }  // namespace kt58

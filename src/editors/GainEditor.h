@@ -5,6 +5,7 @@
 namespace kt58 {
 
 class EditorHost;
+class LUnitControl;
 class LinkEditor;
 namespace pages {
 struct PageAreaControls;
@@ -27,6 +28,12 @@ public:
     void rzbMuteBackupInAClick(QObject* sender);
     void rzbPhaseInAClick(QObject* sender);
     void rzbPhaseBackupInAClick(QObject* sender);
+
+    // The channel's gain, polarity or mute from the model on both pages. Sends nothing; the
+    // caller raises the updating flag.
+    void ShowGain(int channel, const LUnitControl& model);
+    void ShowPolarity(int channel, const LUnitControl& model);
+    void ShowMute(int channel, const LUnitControl& model);
 
 private:
     void GainChanged(QObject* sender, bool backup);

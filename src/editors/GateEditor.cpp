@@ -6,6 +6,7 @@
 #include "editors/DynamicsControls.h"
 #include "editors/DynamicsEditor.h"
 #include "editors/EditorHost.h"
+#include "editors/PlacedPosition.h"
 #include "editors/TypedEntry.h"
 #include "editors/pages/PageAreaControls.h"
 #include "model/LUnitControl.h"
@@ -22,7 +23,6 @@ namespace dc = dynamicscontrols;
 
 namespace {
 
-constexpr int ThresholdOffset = 180;  // the stored threshold code is the position + 180
 
 std::size_t Index(GateEditor::Parameter parameter) { return std::size_t(parameter); }
 
@@ -85,7 +85,7 @@ void GateEditor::SetGateParam(int input, Parameter parameter, int value)
     if (host.IsUpdating() || !IsInput(input)) return;
     GateRecord record = host.Model().GetGate(input);
     switch (parameter) {
-    case Parameter::Threshold: record.threshold = std::uint16_t(value + ThresholdOffset); break;
+    case Parameter::Threshold: record.threshold = std::uint16_t(value + ThresholdCodeOfZeroDb); break;
     case Parameter::Attack: record.attack = std::uint16_t(value); break;
     case Parameter::Release: record.release = std::uint16_t(value); break;
     case Parameter::Hold: record.hold = std::uint16_t(value); break;
@@ -112,7 +112,9 @@ void GateEditor::Changed(QObject* sender, Parameter parameter)
     charts.DrawGateCurve(input);
     SetGateParam(input, parameter, p);
     links.MirrorGate(input, parameter, p);
+    links.ShowOtherMembers(input, [this](int member) { ShowGate(member, host.Model()); });
 }
+
 
 void GateEditor::cvdGateThresholdInAMouseDown(QObject* sender)
 {
@@ -153,6 +155,17 @@ void GateEditor::cvdGateHoldInAExit(QObject* sender) { Entry(sender, Parameter::
 void GateEditor::Entry(QObject* sender, Parameter parameter)
 {
     dc::Enter(sender, pages.gate, true, dc::Bars[Index(parameter)], RuleOf(parameter));
+}
+
+void GateEditor::ShowGate(int input, const LUnitControl& model)
+{
+    const pages::DynamicsChannelControls& gate = pages.gate.channels[std::size_t(input)];
+    const GateRecord r = model.GetGate(input);
+    // A threshold code is the bar's position less its minimum (-180, half decibels).
+    gate.threshold.edit->setText(texts::Threshold(placed::Place(*gate.threshold.bar, r.threshold + gate.threshold.bar->minimum())));
+    gate.attack.edit->setText(texts::GateTime(placed::Place(*gate.attack.bar, r.attack)));
+    gate.release.edit->setText(texts::GateTime(placed::Place(*gate.release.bar, r.release)));
+    gate.hold.edit->setText(texts::GateTime(placed::Place(*gate.hold.bar, r.hold)));
 }
 
 }  // namespace kt58

@@ -8,6 +8,7 @@ namespace kt58 {
 
 class DynamicsEditor;
 class EditorHost;
+class LUnitControl;
 namespace pages {
 struct PageAreaControls;
 }
@@ -28,6 +29,9 @@ public:
     // The input's gate record with one parameter replaced by a bar position (the threshold is
     // stored as position + 180), stored for its link group and sent; nothing while updating.
     void SetGateParam(int input, Parameter parameter, int value);
+    // The input's gate record from the model: bars and texts. Sends nothing; the caller raises
+    // the updating flag.
+    void ShowGate(int input, const LUnitControl& model);
 
     void isGateThresholdInAChange(QObject* sender);
     void isGateAttackInAChange(QObject* sender);

@@ -9,6 +9,7 @@
 #include "editors/CurveEdit.h"
 #include "editors/CurvePage.h"
 #include "editors/EditorHost.h"
+#include "editors/PlacedPosition.h"
 #include "editors/pages/PageAreaControls.h"
 #include "link/CommandCodes.h"
 #include "link/Commands.h"
@@ -207,6 +208,21 @@ void GeqEditor::ResetGeqChannel(int code)
         host.SendCommand(CM_MCS_GEQ(std::uint8_t(host.GetDeviceId()), std::uint8_t(input), std::uint8_t(band), level),
                          true);
     }
+}
+
+void GeqEditor::ShowBands(int input, const LUnitControl& model)
+{
+    const pages::GeqInputControls& geq = pages.geq.inputs[std::size_t(input)];
+    for (int band = 0; band < sd::GeqBandCount; ++band) {
+        const int p = placed::Place(*geq.isGeqCh[std::size_t(band)], model.GetGeqBand(input, band));
+        geq.lbGeqGainCh[std::size_t(band)]->setText(texts::GeqGain(p));
+    }
+}
+
+void GeqEditor::HideBandReadout()
+{
+    const int plot = curveEdit.geq.geqPlot;
+    if (plot >= 0 && plot < CurveModels::PlotCount) host.Curves().PlotAt(plot).DrawParameter(0, 0, 0, 0, false);
 }
 
 }  // namespace kt58

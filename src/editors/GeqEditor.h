@@ -9,6 +9,7 @@
 namespace kt58 {
 
 class EditorHost;
+class LUnitControl;
 class LMyFFTDrawHpLp6dB;
 struct CurveEdit;
 namespace pages {
@@ -29,6 +30,9 @@ public:
     GeqEditor(const GeqEditor&) = delete;
     GeqEditor& operator=(const GeqEditor&) = delete;
 
+    // An input's 31 band sliders and their labels from the model. Sends nothing; the caller
+    // raises the updating flag.
+    void ShowBands(int input, const LUnitControl& model);
     // Over a channel's response view (its parametric EQ); the view draws it on its next update.
     void ShowPeqBypass(int channel, bool bypassed);
     // Over an input's graphic-EQ view, redrawn at once.
@@ -47,6 +51,9 @@ public:
     // the view through tmGeqCurve.
     void isGeqCh01InAChange(int input, int band);
     void tmGeqCurveTimer();
+    // The band readout off on the view of the graphic-EQ edit last pending (InA's channel view
+    // until there was one); before the device's state is read again.
+    void HideBandReadout();
     // code 9..11: the 31 bands of input code - 9 back to their factory level, each sent with
     // the append flag (a slider that moves also stores and sends its band itself).
     void ResetGeqChannel(int code);

@@ -3,21 +3,16 @@
 #include "common/Channels.h"
 #include "curves/views/LProgressBar.h"
 #include "editors/DynamicsEditor.h"
+#include "editors/EditorHost.h"
 #include "editors/LevelReading.h"
 #include "editors/pages/PageAreaControls.h"
-#include "platform/TrackBar.h"
-#include "platform/UpDown.h"
+#include "model/LUnitControl.h"
 
 namespace kt58 {
 
-namespace {
-
-constexpr int LimiterThresholdOff = 40;  // the limiter threshold bar's top: the limiter never acts
-
-}  // namespace
-
-LevelMeterEditor::LevelMeterEditor(const pages::PageAreaControls& pages_, const DynamicsEditor& dynamics_)
-    : pages(pages_), dynamics(dynamics_)
+LevelMeterEditor::LevelMeterEditor(EditorHost& host_, const pages::PageAreaControls& pages_,
+                                   const DynamicsEditor& dynamics_)
+    : host(host_), pages(pages_), dynamics(dynamics_)
 {
 }
 
@@ -25,6 +20,7 @@ void LevelMeterEditor::OnLevelReply(const std::vector<std::uint8_t>& payload)
 {
     const std::optional<LevelReading> reading = DecodeLevels(payload);
     if (!reading) return;
+    const LUnitControl& model = host.Model();
     for (int c = 0; c < ChannelCount; ++c) {
         const auto ch = std::size_t(c);
         const int lit = LevelSegments(reading->levels[ch], IsInput(c));
@@ -41,8 +37,9 @@ void LevelMeterEditor::OnLevelReply(const std::vector<std::uint8_t>& payload)
         pages.comp.meters[ch].pbLevel->SetPosition(lit);
         gainMeter.SetPosition(lit);
         channelMeter.SetPosition(lit);
-        // A lamp lights only where the block's setting lets it act.
-        const bool compressing = ((reading->activity >> k) & 1u) && pages.comp.channels[ch].ratio.upDown->position() != 0;
+        // A lamp lights only where the block's setting lets it act: a ratio above 1:1, a limiter
+        // threshold below the top.
+        const bool compressing = ((reading->activity >> k) & 1u) && model.GetCompressor(c).ratio != 0;
         const int comp = compressing ? 1 : 0;
         pages.comp.meters[ch].pbLimit->SetPosition(comp);
         if (dynamics.CompChannel() == c) {
@@ -50,8 +47,8 @@ void LevelMeterEditor::OnLevelReply(const std::vector<std::uint8_t>& payload)
             pages.comp.pageMeter.pbLevel->SetPosition(lit);
         }
         pages.limit.meters[ch].pbLevel->SetPosition(lit);
-        const bool limiting = ((reading->activity >> (8 + k)) & 1u) &&
-                              pages.limit.channels[ch].threshold.bar->position() != LimiterThresholdOff;
+        const bool limiting =
+            ((reading->activity >> (8 + k)) & 1u) && model.GetLimiter(c).threshold < MaxThresholdCode;
         const int lim = limiting ? 1 : 0;
         pages.limit.meters[ch].pbLimit->SetPosition(lim);
         if (dynamics.LimitChannel() == c) {

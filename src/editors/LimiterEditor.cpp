@@ -5,6 +5,7 @@
 #include "editors/DynamicsControls.h"
 #include "editors/DynamicsEditor.h"
 #include "editors/EditorHost.h"
+#include "editors/PlacedPosition.h"
 #include "editors/TypedEntry.h"
 #include "editors/pages/PageAreaControls.h"
 #include "model/LUnitControl.h"
@@ -21,7 +22,6 @@ namespace dc = dynamicscontrols;
 
 namespace {
 
-constexpr int ThresholdOffset = 180;  // the stored threshold code is the position + 180
 
 using P = LimiterEditor::Parameter;
 
@@ -90,7 +90,7 @@ void LimiterEditor::SetLimitParam(int output, Parameter parameter, int value)
     if (host.IsUpdating() || !IsOutput(output)) return;
     LimiterRecord record = host.Model().GetLimiter(output);
     switch (parameter) {
-    case P::Threshold: record.threshold = std::uint16_t(value + ThresholdOffset); break;
+    case P::Threshold: record.threshold = std::uint16_t(value + ThresholdCodeOfZeroDb); break;
     case P::Attack: record.attack = std::uint16_t(value); break;
     case P::Release: record.release = std::uint16_t(value); break;
     case P::Knee: record.knee = std::uint16_t(value); break;
@@ -115,6 +115,7 @@ void LimiterEditor::BarChanged(QObject* sender, Parameter parameter)
     charts.ScheduleLimitDraw(output);
     SetLimitParam(output, parameter, p);
     links.MirrorLimit(output, parameter, p);
+    links.ShowOtherMembers(output, [this](int member) { ShowLimiter(member, host.Model()); });
 }
 
 void LimiterEditor::udLimitKneeOut1ChangingEx(QObject* sender, int newValue)
@@ -130,7 +131,9 @@ void LimiterEditor::udLimitKneeOut1ChangingEx(QObject* sender, int newValue)
     charts.ScheduleLimitDraw(output);
     SetLimitParam(output, P::Knee, newValue);
     links.MirrorLimit(output, P::Knee, newValue);
+    links.ShowOtherMembers(output, [this](int member) { ShowLimiter(member, host.Model()); });
 }
+
 
 void LimiterEditor::isLimitThresholdOut1MouseDown(QObject* sender)
 {
@@ -172,6 +175,17 @@ void LimiterEditor::Entry(QObject* sender, Parameter parameter)
 {
     if (parameter == P::Knee) dc::Enter(sender, pages.limit, false, &pages::DynamicsChannelControls::knee, RuleOf(parameter));
     else dc::Enter(sender, pages.limit, false, dc::Bars[std::size_t(parameter)], RuleOf(parameter));
+}
+
+void LimiterEditor::ShowLimiter(int output, const LUnitControl& model)
+{
+    const pages::DynamicsChannelControls& limit = pages.limit.channels[std::size_t(output)];
+    const LimiterRecord r = model.GetLimiter(output);
+    // A threshold code is the bar's position less its minimum (-180, half decibels).
+    limit.threshold.edit->setText(texts::Threshold(placed::Place(*limit.threshold.bar, r.threshold + limit.threshold.bar->minimum())));
+    limit.attack.edit->setText(texts::DynamicsTime(placed::Place(*limit.attack.bar, r.attack)));
+    limit.release.edit->setText(texts::DynamicsTime(placed::Place(*limit.release.bar, r.release)));
+    limit.knee.edit->setText(texts::Knee(placed::Place(*limit.knee.upDown, r.knee)));
 }
 
 }  // namespace kt58

@@ -8,6 +8,7 @@ namespace kt58 {
 
 class DynamicsEditor;
 class EditorHost;
+class LUnitControl;
 namespace pages {
 struct PageAreaControls;
 }
@@ -29,6 +30,9 @@ public:
     // threshold is stored as position + 180), stored for its link group and sent; nothing
     // while updating.
     void SetLimitParam(int output, Parameter parameter, int value);
+    // The output's limiter record from the model: bars, up-down and texts. Sends nothing; the
+    // caller raises the updating flag.
+    void ShowLimiter(int output, const LUnitControl& model);
 
     void isLimitThresholdOut1Change(QObject* sender);
     void isLimitAttackOut1Change(QObject* sender);

@@ -4,6 +4,7 @@
 #include "editors/ControlTexts.h"
 #include "editors/DelayLine.h"
 #include "editors/EditorHost.h"
+#include "editors/LinkSelectionPanel.h"
 #include "editors/UpdatingRaised.h"
 #include "editors/pages/PageAreaControls.h"
 #include "editors/pages/PageBarControls.h"
@@ -61,6 +62,28 @@ std::uint16_t LinkEditor::GetLinkMask(int channel) const { return host.Model().G
 std::uint16_t LinkEditor::FindLinkGroup(int channel) const { return host.Model().GetLinkGroup(channel); }
 
 void LinkEditor::SetChannelLink(int channel, std::uint16_t mask) { host.Model().SetLinkMask(channel, mask); }
+
+void LinkEditor::ShowOtherMembers(int channel, const std::function<void(int member)>& show)
+{
+    if (FindLinkGroup(channel) == (1u << SideIndex(channel))) return;
+    UpdatingRaised raised(host);
+    ForEachMember(channel, [&](int member) {
+        if (member != channel) show(member);
+    });
+}
+
+void LinkEditor::ShowLinkColumn(LinkSelectionPanel& dialog, int channel, const LUnitControl& model)
+{
+    // Bits beyond the channel's side name no channel.
+    const int sideBits = (1 << SideCount(channel)) - 1;
+    dialog.SetColumn(channel, model.GetLinkMask(channel) & sideBits);
+}
+
+void LinkEditor::ShowLinkCaptions(LinkSelectionPanel& dialog)
+{
+    dialog.RefreshOverlays();
+    dialog.RefreshCaptions();
+}
 
 void LinkEditor::MirrorGain(int channel, int position)
 {

@@ -3,10 +3,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace kt58 {
 
 class EditorHost;
+class LinkSelectionPanel;
+class LUnitControl;
 namespace pages {
 struct PageAreaControls;
 struct PageBarControls;
@@ -37,6 +40,16 @@ public:
     std::uint16_t FindLinkGroup(int channel) const;
     // Stores the mask; unless updating, the device gets it (0x3B, appended).
     void SetChannelLink(int channel, std::uint16_t mask);
+    // After an edit stored the channel's whole record for its group: show(member) writes each
+    // other member's controls from the model, with the updating flag raised. Nothing when the
+    // channel is linked to nobody.
+    void ShowOtherMembers(int channel, const std::function<void(int member)>& show);
+
+    // The link dialog from the model: the channel's column of link buttons (bits of its side
+    // only), and after every column the page buttons' captions and the overlays the links
+    // allow. Sends nothing; the caller raises the updating flag.
+    void ShowLinkColumn(LinkSelectionPanel& dialog, int channel, const LUnitControl& model);
+    void ShowLinkCaptions(LinkSelectionPanel& dialog);
 
     // Gain position (-280..120) with its level text, on both pages, for every member.
     void MirrorGain(int channel, int position);

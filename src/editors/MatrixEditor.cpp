@@ -5,6 +5,7 @@
 #include "editors/ControlTexts.h"
 #include "editors/DynamicsControls.h"
 #include "editors/EditorHost.h"
+#include "editors/PlacedPosition.h"
 #include "editors/EntrySibling.h"
 #include "editors/MixLevelEntry.h"
 #include "editors/TypedEntry.h"
@@ -212,6 +213,22 @@ void MatrixEditor::SetChannelName(int channel, const ChannelName& name)
     ShowChannelName(channel, name);
     // Stored always; sent (appended) unless the window is filling its controls.
     host.Model().SetChannelName(channel, name);
+}
+
+void MatrixEditor::ShowChannel(int channel, const LUnitControl& model)
+{
+    ShowChannelName(channel, model.GetChannelName(channel));
+    if (!IsOutput(channel)) return;
+    const pages::MatrixOutputControls& output = pages.matrix.outputs[std::size_t(channel)];
+    const std::uint16_t mask = model.GetMatrixMask(channel);
+    for (int input = 0; input < InputCount; ++input) output.rzbMatrix[std::size_t(input)]->setDown(mask & (1u << input));
+    for (int input = 0; input < InputCount; ++input) {
+        UpDown& upDown = *output.udMixGain[std::size_t(input)];
+        // The level code is the up-down's position less its minimum (-280). The mix handler
+        // writes the text when the position changes; written here too, it is right either way.
+        const int p = placed::Place(upDown, model.GetMixLevel(channel, input) + upDown.minimum());
+        output.cvdMatrix[std::size_t(input)]->setText(texts::Level(p));
+    }
 }
 
 }  // namespace kt58

@@ -13,6 +13,7 @@ namespace kt58 {
 
 class BitmapButton;
 class EditorHost;
+class LUnitControl;
 namespace pages {
 struct PageAreaControls;
 struct PageBarControls;
@@ -73,10 +74,13 @@ public:
     void SetChannelName(int channel, const ChannelName& name);
     // Shows a name without storing it (the refresh from the model).
     void ShowChannelName(int channel, const ChannelName& name);
-
-private:
+    // The channel's name and, for an output, its routing buttons and mix levels from the model.
+    // Sends nothing; the caller raises the updating flag.
+    void ShowChannel(int channel, const LUnitControl& model);
     // The model's routing has changed: pbMatrix paints it again.
     void RedrawRouting();
+
+private:
     // Clicks a page button as the program does and shows it pressed, the Matrix button up.
     void OpenPage(BitmapButton& button);
 

@@ -375,4 +375,21 @@ void PeqBandEditor::DrawPeqCurve(int channel)
     if (IsValidChannel(channel)) host.Curves().DrawPeqCurve(channel, TableBands(channel));
 }
 
+void PeqBandEditor::ShowBandTable(int channel, const LUnitControl& model)
+{
+    TMyPEQType8& table = *pages.channels[std::size_t(channel)].peqPeq;
+    // The table's change notifications during the fill refer to row 0.
+    table.SetNowIndex(0);
+    for (int band = 0; band < BandCount(channel); ++band) {
+        const PeqBandRecord r = model.GetPeqBand(channel, band);
+        // The table keeps whatever it is given, so codes are brought into the ranges of its
+        // columns here, as the curve engine brings them for the curves.
+        const float freq = float(IndexToFreq(std::min<int>(r.frequency, MaxFrequencyIndex)));
+        const double gain = BandGainCodeToGain(std::min<int>(r.gain, MaxBandGainCode));
+        const int q = std::min<int>(r.q, sd::QIndexCount - 1);
+        const int type = std::min<int>(r.type, sd::PeqTypeCount - 1);
+        table.SetEqParamValue(band, freq, q, gain, type, model.IsPeqBandBypassed(channel, band));
+    }
+}
+
 }  // namespace kt58

@@ -10,6 +10,7 @@
 namespace kt58 {
 
 class EditorHost;
+class LUnitControl;
 struct CurveEdit;
 namespace pages {
 struct PageAreaControls;
@@ -61,6 +62,9 @@ public:
     // Every band of a channel back to its factory values, in the table, the model, the curve and
     // the device (each band's record appended); band 1 ends selected.
     void ResetPeqChannel(int channel);
+    // A channel's band table from the model, row 0 current while it fills. Sends nothing; the
+    // caller raises the updating flag.
+    void ShowBandTable(int channel, const LUnitControl& model);
     // A channel's band sections and markers from its band table, then its total.
     void DrawPeqCurve(int channel);
     // The bands of a channel's table as the curve synthesis reads them.

@@ -4,8 +4,9 @@ namespace kt58 {
 
 class LCmd;
 
-// What the parameter model needs of its owner (the main form): whether the program itself is
-// filling controls, the device ID, the one send entry and the curve bookkeeping.
+// What the parameter model needs of the program around it: whether the program itself is
+// filling controls, the device ID, the one send entry (the device session's) and the curve and
+// preset-name bookkeeping of the screen.
 class ModelHost {
 public:
     virtual ~ModelHost() = default;

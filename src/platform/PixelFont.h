@@ -10,11 +10,12 @@ namespace kt58 {
 // internal leading, as the controls' settings give it; positive: cell height), a colour and
 // a style. Sizes in points convert at 96 pixels per inch.
 //
-// Faces are drawn with free stand-ins loaded from pinned font files, so text metrics are the
-// same on every machine: "Tahoma" (and "MS Sans Serif") with Wine's metric-compatible
-// Tahoma, "Times New Roman" with Liberation Serif, "Arial" with Liberation Sans, "Courier New"
-// with Liberation Mono; any other face falls back to the Tahoma stand-in. Text is never
-// anti-aliased.
+// The pages draw from font files the program pins, so text metrics, and with them every page
+// layout, are the same on every machine: the controls' text in Wine's Tahoma (crisp at 8 points
+// without anti-aliasing, and the metrics the layouts were measured in), the large "BYPASS"
+// overlay in Liberation Serif, and the few other texts in Liberation Sans and Liberation Mono.
+// A face setting picks among them ("Tahoma" or "MS Sans Serif", "Times New Roman", "Arial",
+// "Courier New"); any other face draws in Tahoma. Text is never anti-aliased.
 class PixelFont {
 public:
     static constexpr int PixelsPerInch = 96;
@@ -30,14 +31,14 @@ public:
     int Size() const;
     void SetSize(int points);
 
-    // The Qt font that draws this one: stand-in family, pixel size, no anti-aliasing, no hinting.
+    // The Qt font that draws this one: pinned family, pixel size, no anti-aliasing, no hinting.
     QFont ToQFont() const;
 
     friend bool operator==(const PixelFont&, const PixelFont&) = default;
 
-    // The family that stands in for face (after the pinned files are loaded).
+    // The pinned family that draws face (after the pinned files are loaded).
     static QString StandInFamily(const QString& face);
-    // Loads the pinned font files once; true when every stand-in is available.
+    // Loads the pinned font files once; true when every pinned family is available.
     static bool LoadStandIns();
 };
 

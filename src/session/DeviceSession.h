@@ -3,6 +3,7 @@
 #include "link/Commands.h"
 #include "link/LinkListener.h"
 #include "link/LinkRouter.h"
+#include "model/LUnitControl.h"
 #include "model/PresetFile.h"
 #include "model/UnitFile.h"
 #include "session/HidWatch.h"
@@ -43,8 +44,8 @@ class SessionScreen;
 class DeviceSession : public QObject, public ScanLinks, private LinkListener {
 public:
     static constexpr int PresetFileBulk = 12;  // bulkKind while a preset file is being sent
-    static constexpr int PresetCount = 20;
-    static constexpr int ChunkCount = 22;
+    static constexpr int PresetCount = LUnitControl::PresetCount;
+    static constexpr int ChunkCount = LUnitControl::ChunkCount;
     // A goodbye queued behind a frame in flight leaves after that frame's reply.
     static constexpr int GoodbyeWaitMs = 1500;
     static inline const QString PasswordErrorText = QStringLiteral("Password Error!!");

@@ -94,8 +94,8 @@ QString UserSession::Pick(const char* english, const char* chinese) const
 bool UserSession::Online(int endsOfBulkBefore)
 {
     auto* poll = window->Session().findChild<QTimer*>(QStringLiteral("tmInLevelDet"));
-    return window->Session().IsConnected() && EndsOfBulk() > endsOfBulkBefore && !window->ProgressDialog().isVisible() &&
-           !window->ConnectionDialog().isVisible() && !window->PanelPasswordDialog().isVisible() && poll && poll->isActive();
+    return window->Session().IsConnected() && EndsOfBulk() > endsOfBulkBefore && !window->Dialogs().ProgressDialog().isVisible() &&
+           !window->Dialogs().ConnectionDialog().isVisible() && !window->Dialogs().PanelPasswordDialog().isVisible() && poll && poll->isActive();
 }
 
 bool UserSession::WaitForRead(int endsOfBulkBefore, int ms)
@@ -178,7 +178,7 @@ void UserSession::RaiseGain(int channel)
 
 void UserSession::RecallPreset(int preset)
 {
-    TfmRecallPreset& recall = window->RecallPresetDialog();
+    TfmRecallPreset& recall = window->Dialogs().RecallPresetDialog();
     WhenShown(recall, [&recall, preset] {
         ClickPresetRow(recall, preset);  // row 0 is F00
         WhenShown(recall.NameDialog(), [&recall] { recall.NameDialog().btnOKClick(); });

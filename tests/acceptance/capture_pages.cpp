@@ -27,7 +27,7 @@ bool Read(TfmMain& window, sim::SimHost& sim, int endsBefore)
 {
     auto* poll = window.Session().findChild<QTimer*>(QStringLiteral("tmInLevelDet"));
     return window.Session().IsConnected() && sim.Device().CountReceived(0x12) > endsBefore &&
-           !window.ProgressDialog().isVisible() && !window.ConnectionDialog().isVisible() && poll && poll->isActive();
+           !window.Dialogs().ProgressDialog().isVisible() && !window.Dialogs().ConnectionDialog().isVisible() && poll && poll->isActive();
 }
 
 // Shows each page by its button and saves the window's picture.

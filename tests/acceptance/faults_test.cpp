@@ -71,9 +71,9 @@ public:
 private:
     void Look()
     {
-        if (window.InformationDialog().isVisible()) {
-            Tell(QStringLiteral("information: ") + window.InformationDialog().Message());
-            window.InformationDialog().btnOKClick();
+        if (window.Dialogs().InformationDialog().isVisible()) {
+            Tell(QStringLiteral("information: ") + window.Dialogs().InformationDialog().Message());
+            window.Dialogs().InformationDialog().btnOKClick();
         }
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(top);
@@ -81,7 +81,7 @@ private:
             Tell(QStringLiteral("message: ") + box->text());
             box->done(QMessageBox::Ok);
         }
-        TfmNetwork& dialog = window.ConnectionDialog();
+        TfmNetwork& dialog = window.Dialogs().ConnectionDialog();
         if (!dialog.isVisible()) return;
         if (!dialogSeen) {
             dialogSeen = true;
@@ -201,7 +201,7 @@ TEST_P(FaultRun, TheUserIsToldNothingIsLostAndTheEditorConnectsAgain)
         // Either the connection dialog scans again (the observer mends the line and rescans), or
         // the window waits offline for the user, who mends the line and clicks the link button.
         ASSERT_TRUE(WaitUntil([&] {
-            return Online(ends) || (!window->Session().HasOpenLink() && !window->ConnectionDialog().isVisible() &&
+            return Online(ends) || (!window->Session().HasOpenLink() && !window->Dialogs().ConnectionDialog().isVisible() &&
                                     F().pageBar.rzbMenuLink->isEnabled());
         }, 15000));
         if (!Online(ends)) {

@@ -194,7 +194,7 @@ TEST_P(Workflows, OneEditOfEveryBlockOfAnInputAndAnOutput)
         {"channel name, from the Matrix page", true, true,
          [](Workflows& t, int ch) {
              t.ShowPage(TfmMain::PageMatrix);
-             TfmChannelName& dialog = t.window->ChannelNameDialog();
+             TfmChannelName& dialog = t.window->Dialogs().ChannelNameDialog();
              const QString name = t.Pick("Kick", "底鼓");
              WhenShown(dialog, [&dialog, name] { TypeAndEnter(&Entry(dialog), name); });
              Click(t.P().matrix.rows[std::size_t(ch)].lbMatrixChName);
@@ -217,7 +217,7 @@ TEST_P(Workflows, OneEditOfEveryBlockOfAnInputAndAnOutput)
          [](const LUnitControl& m, int ch) { return Fields({m.GetMixLevel(ch, 0)}); }},
         {"link: the next channel of the side follows, from the Link menu", true, true,
          [](Workflows& t, int ch) {
-             TfmLinkSel& dialog = t.window->LinkSelectionDialog();
+             TfmLinkSel& dialog = t.window->Dialogs().LinkSelectionDialog();
              WhenShown(dialog, [&dialog, ch] {
                  Click(dialog.Button(ch + 1, ch));
                  Click(dialog.findChild<BitmapButton*>(QStringLiteral("bnSet")));
@@ -251,14 +251,14 @@ TEST_P(Workflows, StoreU01AndRecallIt)
     ASSERT_TRUE(Synced());
     const std::vector<std::uint8_t> stored = ModelBytes();
 
-    TfmStorePreset& store = window->StorePresetDialog();
+    TfmStorePreset& store = window->Dialogs().StorePresetDialog();
     const QString name = Pick("Main show", "主音箱");
     WhenShown(store, [&] {
         ClickPresetRow(store, 0);
         WhenShown(store.NameDialog(), [&] { TypeAndEnter(&Entry(store.NameDialog()), name); });
     });
     Click(F().presetBar.bStore);
-    ASSERT_TRUE(WaitUntil([&] { return sim.Device().SlotStored(0) && !window->ProgressDialog().isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().SlotStored(0) && !window->Dialogs().ProgressDialog().isVisible(); }));
     EXPECT_EQ(F().presetBar.lbPstNum->text(), QStringLiteral("U01"));
     EXPECT_EQ(F().presetBar.lbPstName->text().trimmed(), name);
     const sim::SimImage slot = sim.Device().StoredImage(0);
@@ -318,10 +318,10 @@ TEST_P(Workflows, UploadAUnitFileFactoryResetAndDownloadIt)
     const sim::SimImage slotBefore = sim.Device().StoredImage(StoredSlot);
     window->saveFileChooser = [&](const QString&, const QString&) { return path; };
     F().menu.upload->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(path) && !window->ProgressDialog().isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(path) && !window->Dialogs().ProgressDialog().isVisible(); }));
     ASSERT_TRUE(WaitForRead(0));
 
-    WhenShown(window->FactoryDialog(), [&] { window->FactoryDialog().btnOKClick(); });
+    WhenShown(window->Dialogs().FactoryDialog(), [&] { window->Dialogs().FactoryDialog().btnOKClick(); });
     int ends = EndsOfBulk();
     F().menu.factoryDefault->trigger();
     ASSERT_TRUE(WaitForRead(ends));
@@ -331,7 +331,7 @@ TEST_P(Workflows, UploadAUnitFileFactoryResetAndDownloadIt)
     window->openFileChooser = [&](const QString&, const QString&) { return path; };
     F().menu.download->trigger();
     // The device restarts after a download, which ends the link.
-    ASSERT_TRUE(WaitUntil([&] { return !window->Session().HasOpenLink() && !window->ProgressDialog().isVisible(); }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return !window->Session().HasOpenLink() && !window->Dialogs().ProgressDialog().isVisible(); }, 20000));
     EXPECT_TRUE(sim.Device().SlotStored(StoredSlot));
     const sim::SimImage slotAfter = sim.Device().StoredImage(StoredSlot);
     EXPECT_TRUE(std::equal(slotBefore.Bytes().begin() + 2, slotBefore.Bytes().begin() + 1079, slotAfter.Bytes().begin() + 2));
@@ -347,13 +347,13 @@ TEST_P(Workflows, UploadAUnitFileFactoryResetAndDownloadIt)
 // at the prompt: the read goes on and the window is online with the device's state.
 TEST_P(Workflows, LockAndUnlock)
 {
-    TfmLockSetup& setup = window->LockSetupDialog();
+    TfmLockSetup& setup = window->Dialogs().LockSetupDialog();
     WhenShown(setup, [&] { TypeAndEnter(&Entry(setup), QStringLiteral("k7")); });
     F().menu.lock->trigger();
     ASSERT_TRUE(WaitUntil([&] { return !window->Session().HasOpenLink() && ShowsOffline(); }));
     EXPECT_TRUE(sim.Device().Locked());
 
-    TfmLockPassWord& prompt = window->PanelPasswordDialog();
+    TfmLockPassWord& prompt = window->Dialogs().PanelPasswordDialog();
     WhenShown(prompt, [&] { TypeAndEnter(&Entry(prompt), QStringLiteral("k7")); });
     const int ends = EndsOfBulk();
     ClickLinkButton();

@@ -157,9 +157,9 @@ TEST(Plot, CrossoverPartsOfBothKindsAreKept)
     Plot plot;
     plot.ComputeCrossover(true, 18, 80.0);  // BUTTER-48 high-pass: four second-order parts
     const FilterSection::Response highPass = plot.Section(Plot::HighPassSlot).Resp();
-    std::array<std::uint64_t, Plot::PartCount> highParts{};
+    std::array<std::uint64_t, Plot::PartCount> highPartRevisions{};
     for (int j = 0; j < Plot::PartCount; ++j) {
-        highParts[std::size_t(j)] = plot.Section(Plot::FirstPartSlot + j).Revision();
+        highPartRevisions[std::size_t(j)] = plot.Section(Plot::FirstPartSlot + j).Revision();
         EXPECT_EQ(plot.Section(Plot::FirstPartSlot + j).Type(), j == 0 ? Flat : HighPass2);
     }
 
@@ -169,7 +169,7 @@ TEST(Plot, CrossoverPartsOfBothKindsAreKept)
 
     plot.ComputeCrossover(true, 18, 80.0);  // unchanged: nothing is computed again
     for (int j = 0; j < Plot::PartCount; ++j) {
-        EXPECT_EQ(plot.Section(Plot::FirstPartSlot + j).Revision(), highParts[std::size_t(j)]) << j;
+        EXPECT_EQ(plot.Section(Plot::FirstPartSlot + j).Revision(), highPartRevisions[std::size_t(j)]) << j;
         EXPECT_EQ(plot.Section(Plot::FirstPartSlot + j).Type(), j == 0 ? Flat : HighPass2);
     }
     EXPECT_EQ(plot.Section(Plot::HighPassSlot).Resp(), highPass);

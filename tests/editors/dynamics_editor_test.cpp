@@ -444,9 +444,14 @@ TEST_F(DynamicsEditorTest, SettersChangeNothingWhileUpdating)
 // The meters beside the charts follow the channel last edited or pressed on each page.
 TEST_F(DynamicsEditorTest, PageMetersFollowTheChannelLastEditedOrPressed)
 {
+    // The lamps follow the model's settings: Out3 compresses, Out6's limiter sits below the top.
     Quietly([&] {
-        CompOf(5).ratio.upDown->setPosition(2);
-        LimitOf(8).threshold.bar->setPosition(39);
+        CompressorRecord comp = host.model.GetCompressor(5);
+        comp.ratio = 2;
+        host.model.SetCompressor(5, comp);
+        LimiterRecord limit = host.model.GetLimiter(8);
+        limit.threshold = 219;
+        host.model.SetLimiter(8, limit);
     });
     GateOf(2).attack.bar->setPosition(5);         // the Gate page now shows InC
     Press(CompOf(5).header, Qt::LeftButton);      // the Comp page Out3

@@ -103,6 +103,43 @@ TEST_P(StoredPresets, RecallingTheFactoryPresetSendsZero)
     EXPECT_EQ(session->CurrentPreset(), 0);
 }
 
+// The ends of the preset range: a recall takes 0 (F00) to 20 (U20), a store 0 to 19 (U01 to
+// U20, sent as 1 to 20); a preset past either end is refused before anything is sent.
+TEST_P(StoredPresets, TheRangeEndsAreTakenAndPresetsPastThemRefused)
+{
+    ASSERT_TRUE(ConnectAndRead());
+    struct Case {
+        bool store;
+        int preset;
+        bool taken;
+    };
+    const Case cases[] = {{false, 0, true}, {false, 20, true}, {false, -1, false}, {false, 21, false},
+                          {true, 0, true},  {true, 19, true},  {true, 20, false},  {true, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.store ? "store " : "recall ") + std::to_string(c.preset));
+        sim.Device().ClearLog();
+        const int before = session->CurrentPreset();
+        if (c.store) session->StorePreset(c.preset, Name("Range End"));
+        else session->RecallPreset(c.preset);
+        if (!c.taken) {
+            EXPECT_EQ(session->GetPendingStep(), PendingStep::None);
+            EXPECT_EQ(session->CurrentPreset(), before);
+            EXPECT_FALSE(screen.progressOpen);
+            continue;
+        }
+        EXPECT_NE(session->GetPendingStep(), PendingStep::None);
+        ASSERT_TRUE(WaitUntil([&] { return !screen.progressOpen && sim.Device().CountReceived(0x12) == 1; }));
+        const std::uint8_t code = c.store ? 0x21 : 0x20;
+        const std::uint8_t sent = std::uint8_t(c.store ? c.preset + 1 : c.preset);
+        const auto received = Received();
+        const auto frame = std::find_if(received.begin(), received.end(), [&](const auto& s) { return s.code == code; });
+        ASSERT_NE(frame, received.end());
+        EXPECT_EQ(frame->payload, sim::Bytes{sent});
+        EXPECT_EQ(session->CurrentPreset(), sent);
+    }
+    EXPECT_TRUE(sim.Device().SlotStored(19));
+}
+
 TEST_P(StoredPresets, OfflineNothingHappens)
 {
     session->StorePreset(0, Name("x"));

@@ -248,7 +248,7 @@ public:
     QColor Color() const { return FColor; }
     void SetColor(QColor colour);
 
-    // Raises changed() (the control's OnChange).
+    // Raises changed(), the control's change notification.
     void Change();
 
     // --- Inspection --------------------------------------------------------------------------

@@ -13,7 +13,8 @@ ColumnHeading::ColumnHeading(QList<int> columnCentres, QWidget* parent)
 void ColumnHeading::paintEvent(QPaintEvent* event)
 {
     static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
-    const QStringList names = text().trimmed().split(gap, Qt::SkipEmptyParts);
+    QStringList names = text().trimmed().split(gap);
+    names.removeAll(QString());
     if (names.size() != centres_.size()) return Label::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// Parts shared by the gate, compressor and limiter pages.
+// Pieces shared by the gate, compressor and limiter pages.
 namespace kt58::pages::dynamics {
 
 enum class MeterSide { Input, Output };

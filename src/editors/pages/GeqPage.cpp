@@ -15,7 +15,7 @@ namespace {
 
 using namespace kit;
 
-constexpr int BandCount = 31;
+constexpr int BandCount = GeqInputControls::BandCount;
 constexpr int FirstGeqView = 11;  // curve models 11..13 are the graphic-EQ views of InA..InC
 
 // Centre frequencies of the 31 bands, as the band columns are labelled.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SharedDefinitions.h"
+
 #include <array>
 
 namespace kt58 {
@@ -16,7 +18,7 @@ namespace kt58::pages {
 // One input's graphic EQ (<S> InA..InC): its curve group above, its row of band sliders below,
 // and its selector.
 struct GeqInputControls {
-    static constexpr int BandCount = 31;
+    static constexpr int BandCount = SharedDefinitions::GeqBandCount;
 
     GroupBox* rzgFftGeq = nullptr;
     Label* lbFftChGeq = nullptr;

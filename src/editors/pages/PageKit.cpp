@@ -247,8 +247,8 @@ TMyPEQType8* MakeBandTable(QWidget* parent, const QString& name, QRect geometry,
 {
     // The page shows rows bands only: the other rows' controls are made if ever needed.
     auto* table = Place(new TMyPEQType8(parent, rows), name, geometry, channel);
-    // In the order the form stored them: the row count, then the colours, whose layout request
-    // makes the first layout at the table's final size.
+    // The row count first, then the colours, whose layout request makes the first layout at the
+    // table's final size.
     table->SetUpdownVisable(false);
     table->SetChannelNumber(rows);
     table->SetLabelColor(Qt::black);

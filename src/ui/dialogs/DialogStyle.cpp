@@ -35,9 +35,9 @@ namespace {
 // Styles the parts when the dialog is first shown, so that it sees the controls its
 // constructor made after ApplyDialogStyle; the main window polishes its child dialogs along
 // with itself, and a dialog never opened costs no style sheet.
-class DialogParts : public QObject {
+class DialogPartStyler : public QObject {
 public:
-    explicit DialogParts(QDialog& dialog) : QObject(&dialog) { dialog.installEventFilter(this); }
+    explicit DialogPartStyler(QDialog& dialog) : QObject(&dialog) { dialog.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -63,7 +63,7 @@ void ApplyDialogStyle(QDialog& dialog)
 {
     // The window's look paints the face of a dialog that asks for a styled background.
     dialog.setAttribute(Qt::WA_StyledBackground);
-    new DialogParts(dialog);
+    new DialogPartStyler(dialog);
 }
 
 GroupBox* AddBanner(QDialog& dialog, QRect geometry)

@@ -3,6 +3,7 @@
 #include "ui/main/TfmMain.h"
 
 #include "common/Channels.h"
+#include "editors/Editors.h"
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
@@ -22,34 +23,33 @@
 #include "ui/main/LinkDialogPanel.h"
 #include "ui/main/MainDialogHost.h"
 
-#include <algorithm>
 
 namespace kt58 {
 
 void TfmMain::BuildDeviceDialogs()
 {
     auto translate = [this](const QString& key) { return Translate(key); };
-    dialogHost = std::make_unique<MainDialogHost>(*this);
-    fmStorePreset = new TfmStorePreset(*dialogHost, translate, this);
-    fmRecallPreset = new TfmRecallPreset(*dialogHost, translate, this);
-    fmChannelName = new TfmChannelName(*dialogHost, translate, this);
-    fmChNameList = new TfmChNameList(*dialogHost, translate, this);
-    fmLockSetup = new TfmLockSetup(*dialogHost, translate, [] { return OfferedLockPassword(); }, this);
-    fmTest = new TfmTest(*dialogHost, translate, this);
-    fmRs232Code = new TfmRs232Code(this);
-    fmRs232CodeEnglish = new TfmRs232CodeEnglish(this);
-    fmLinkSel = new TfmLinkSel(*dialogHost, translate, this);
-    linkPanel = std::make_unique<LinkDialogPanel>(*fmLinkSel);
-    fmCopy = new TfmCopy(*dialogHost, translate, this);
+    dialogHost = std::make_unique<MainDialogHost>(*this, *wiring, *editors);
+    dialogs.fmStorePreset = new TfmStorePreset(*dialogHost, translate, this);
+    dialogs.fmRecallPreset = new TfmRecallPreset(*dialogHost, translate, this);
+    dialogs.fmChannelName = new TfmChannelName(*dialogHost, translate, this);
+    dialogs.fmChNameList = new TfmChNameList(*dialogHost, translate, this);
+    dialogs.fmLockSetup = new TfmLockSetup(*dialogHost, translate, [] { return OfferedLockPassword(); }, this);
+    dialogs.fmTest = new TfmTest(*dialogHost, translate, this);
+    dialogs.fmRs232Code = new TfmRs232Code(this);
+    dialogs.fmRs232CodeEnglish = new TfmRs232CodeEnglish(this);
+    dialogs.fmLinkSel = new TfmLinkSel(*dialogHost, translate, this);
+    linkPanel = std::make_unique<LinkDialogPanel>(*dialogs.fmLinkSel);
+    dialogs.fmCopy = new TfmCopy(*dialogHost, translate, this);
 }
 
 void TfmMain::ConnectDeviceDialogs()
 {
     // Row index + 1 of the recall list is the same preset as row index of the store list.
-    connect(fmStorePreset, &TfmStorePreset::presetStored, this,
-            [this](int index, const NameBytes14& name) { fmRecallPreset->SetPresetName(index + 1, name); });
+    connect(dialogs.fmStorePreset, &TfmStorePreset::presetStored, this,
+            [this](int index, const NameBytes14& name) { dialogs.fmRecallPreset->SetPresetName(index + 1, name); });
     // The lock setup's close: the device has its lock and the disconnect command; the link ends.
-    connect(fmLockSetup, &TfmLockSetup::disconnectRequested, this, [this] { session->StartDelayedDisconnect(); });
+    connect(dialogs.fmLockSetup, &TfmLockSetup::disconnectRequested, this, [this] { session->StartDelayedDisconnect(); });
 
     const pages::PresetBarControls& bar = frame.presetBar;
     connect(bar.bStore, &BitmapButton::clicked, this, &TfmMain::bStoreClick);
@@ -61,40 +61,30 @@ void TfmMain::ConnectDeviceDialogs()
     }
 }
 
-void TfmMain::PresetNameChanged(int preset)
-{
-    const std::string& text = unitControl->GetPresetName(preset);
-    NameBytes14 name;
-    name.fill(' ');
-    std::copy_n(text.begin(), std::min(text.size(), name.size()), name.begin());
-    fmStorePreset->SetPresetName(preset, name);
-    fmRecallPreset->SetPresetName(preset + 1, name);
-}
-
 void TfmMain::lbMatrixChNameInAClick(QObject* sender)
 {
     auto* label = qobject_cast<Label*>(sender);
     if (!label) return;
-    fmChannelName->SetChannel(Tag(label));
-    fmChannelName->SetName(label->text());
-    fmChannelName->exec();
+    dialogs.fmChannelName->SetChannel(Tag(label));
+    dialogs.fmChannelName->SetName(label->text());
+    dialogs.fmChannelName->exec();
 }
 
-void TfmMain::LockClick() { fmLockSetup->exec(); }
-void TfmMain::LockSetupClick() { fmLockSetup->exec(); }
-void TfmMain::TestToneClick() { fmTest->exec(); }
-void TfmMain::ChNameListClick() { fmChNameList->exec(); }
-void TfmMain::LinkClick() { fmLinkSel->exec(); }
-void TfmMain::CopyClick() { fmCopy->exec(); }
+void TfmMain::LockClick() { dialogs.fmLockSetup->exec(); }
+void TfmMain::LockSetupClick() { dialogs.fmLockSetup->exec(); }
+void TfmMain::TestToneClick() { dialogs.fmTest->exec(); }
+void TfmMain::ChNameListClick() { dialogs.fmChNameList->exec(); }
+void TfmMain::LinkClick() { dialogs.fmLinkSel->exec(); }
+void TfmMain::CopyClick() { dialogs.fmCopy->exec(); }
 
 void TfmMain::Rs232CodeClick()
 {
-    if (translator.Current() == Translator::Language::English) fmRs232CodeEnglish->exec();
-    else fmRs232Code->exec();
+    if (translator.Current() == Translator::Language::English) dialogs.fmRs232CodeEnglish->exec();
+    else dialogs.fmRs232Code->exec();
 }
 
 // Each list titles itself from the language table when shown.
-void TfmMain::bStoreClick() { fmStorePreset->exec(); }
-void TfmMain::bRecallClick() { fmRecallPreset->exec(); }
+void TfmMain::bStoreClick() { dialogs.fmStorePreset->exec(); }
+void TfmMain::bRecallClick() { dialogs.fmRecallPreset->exec(); }
 
 }  // namespace kt58

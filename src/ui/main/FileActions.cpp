@@ -26,7 +26,7 @@ void TfmMain::SavePresetFile()
     const QString chosen = ChooseSaveFile(Translate(QStringLiteral("SID_SAVE")), QStringLiteral("*.prs"));
     if (chosen.isEmpty()) return;
     QString error;
-    if (!PresetFile::Save(PresetFile::SavePath(chosen), *unitControl, &error)) fmInformation->ShowMessage(error);
+    if (!PresetFile::Save(PresetFile::SavePath(chosen), *unitControl, &error)) dialogs.fmInformation->ShowMessage(error);
 }
 
 }  // namespace kt58

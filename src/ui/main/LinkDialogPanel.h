@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/TfmLinkSel.h"
-#include "ui/main/LinkSelectionPanel.h"
+#include "editors/LinkSelectionPanel.h"
 
 namespace kt58 {
 

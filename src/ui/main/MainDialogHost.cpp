@@ -1,31 +1,45 @@
 #include "ui/main/MainDialogHost.h"
 
+#include "editors/Editors.h"
 #include "platform/BitmapButton.h"
 #include "session/DeviceSession.h"
+#include "ui/main/ModelWiring.h"
 #include "ui/main/TfmMain.h"
 
 namespace kt58 {
 
-bool MainDialogHost::IsUpdating() const { return window.IsUpdating(); }
-int MainDialogHost::GetDeviceId() const { return window.GetDeviceId(); }
-void MainDialogHost::SendCommand(const LCmd& command, bool append) { window.SendCommand(command, append); }
+bool MainDialogHost::IsUpdating() const { return wiring.IsUpdating(); }
+int MainDialogHost::GetDeviceId() const { return wiring.GetDeviceId(); }
+void MainDialogHost::SendCommand(const LCmd& command, bool append) { wiring.SendCommand(command, append); }
 
-NameBytes8 MainDialogHost::GetChannelName(int channel) const { return window.GetChannelName(channel); }
-void MainDialogHost::SetChannelName(int channel, const NameBytes8& name) { window.SetChannelName(channel, name); }
+NameBytes8 MainDialogHost::GetChannelName(int channel) const { return editors.matrix.GetChannelName(channel); }
+void MainDialogHost::SetChannelName(int channel, const NameBytes8& name) { editors.matrix.SetChannelName(channel, name); }
 
-bool MainDialogHost::IsOnline() const { return window.Session().IsOnline(); }
-void MainDialogHost::StorePreset(int index, const NameBytes14& name) { window.Session().StorePreset(index, name); }
-void MainDialogHost::RecallPreset(int number) { window.Session().RecallPreset(number); }
+bool MainDialogHost::IsOnline() const { return wiring.Session() && wiring.Session()->IsOnline(); }
+
+void MainDialogHost::StorePreset(int index, const NameBytes14& name)
+{
+    if (wiring.Session()) wiring.Session()->StorePreset(index, name);
+}
+
+void MainDialogHost::RecallPreset(int number)
+{
+    if (wiring.Session()) wiring.Session()->RecallPreset(number);
+}
 
 void MainDialogHost::CopyChannel(int source, int destination, bool refresh)
 {
-    window.CopyChannel(source, destination, refresh);
+    editors.links.CopyChannel(source, destination, refresh);
 }
-std::uint16_t MainDialogHost::GetLinkMask(int channel) const { return window.GetLinkMask(channel); }
-void MainDialogHost::SetChannelLink(int channel, std::uint16_t mask) { window.SetChannelLink(channel, mask); }
-void MainDialogHost::ResyncAfterLink() { window.ResyncAfterLink(); }
-void MainDialogHost::SetLinkCaption(int head, int member) { window.SetLinkCaption(head, member); }
-void MainDialogHost::RefreshLinkedOverlays(int channel, bool visible) { window.RefreshLinkedOverlays(channel, visible); }
+std::uint16_t MainDialogHost::GetLinkMask(int channel) const { return editors.links.GetLinkMask(channel); }
+void MainDialogHost::SetChannelLink(int channel, std::uint16_t mask) { editors.links.SetChannelLink(channel, mask); }
+void MainDialogHost::ResyncAfterLink() { editors.links.ResyncAfterLink(); }
+void MainDialogHost::SetLinkCaption(int head, int member) { editors.links.SetLinkCaption(head, member); }
+
+void MainDialogHost::RefreshLinkedOverlays(int channel, bool visible)
+{
+    editors.overlays.RefreshLinkedOverlays(channel, visible);
+}
 
 void MainDialogHost::ShowGainPage()
 {

@@ -7,14 +7,20 @@
 
 namespace kt58 {
 
+class Editors;
+class ModelWiring;
 class TfmMain;
 
-// The main window as the channel-name, preset, panel-lock, test-tone, link and copy dialogs see
-// it: its one send entry and updating flag, its channel names, the device session's store and
-// recall, and its link services.
+// What the channel-name, preset, panel-lock, test-tone, link and copy dialogs need: sends and
+// the updating flag through the model's wiring, store and recall from the device session, the
+// channel names and the link services from the page editors, and two page switches of the
+// window's page bar.
 class MainDialogHost : public CommandHost, public ChannelNameHost, public PresetHost, public LinkSelectionHost {
 public:
-    explicit MainDialogHost(TfmMain& window) : window(window) {}
+    MainDialogHost(TfmMain& window, ModelWiring& wiring, Editors& editors)
+        : window(window), wiring(wiring), editors(editors)
+    {
+    }
 
     // CommandHost
     bool IsUpdating() const override;
@@ -42,6 +48,8 @@ public:
 
 private:
     TfmMain& window;
+    ModelWiring& wiring;
+    Editors& editors;
 };
 
 }  // namespace kt58

@@ -4,12 +4,15 @@
 
 namespace kt58 {
 
+class ModelWiring;
 class TfmMain;
 
-// The main window as the page editors see it.
+// What the page editors need, as the main window provides it: sends, the device address and the
+// updating flag go through the model's wiring to the device session; the window gives its
+// model, curves, language, page and layout.
 class MainEditorHost : public EditorHost {
 public:
-    explicit MainEditorHost(TfmMain& window) : window(window) {}
+    MainEditorHost(TfmMain& window, ModelWiring& wiring) : window(window), wiring(wiring) {}
 
     LUnitControl& Model() override;
     void SendCommand(const LCmd& command, bool append) override;
@@ -28,6 +31,7 @@ public:
 
 private:
     TfmMain& window;
+    ModelWiring& wiring;
 };
 
 }  // namespace kt58

@@ -10,7 +10,7 @@ class PlotView;
 // The client area of the main window at its design size: the background pictures, the page
 // bar (rzgFunction) with the sixteen page buttons and the link button, the page area (rzgMain)
 // with the sixteen pairs of page boxes filled by the page builders, and the preset bar
-// (rzgPreset). Every control carries the name the Parts give it; frame receives them typed.
+// (rzgPreset). Every control carries its kind-prefixed name; frame receives them typed.
 // The caller owns the returned widget.
 QWidget* BuildMainFrame(FrameControls& frame);
 

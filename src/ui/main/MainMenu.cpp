@@ -125,6 +125,6 @@ void TfmMain::BuildMenu()
     connect(m.copy, &QAction::triggered, this, &TfmMain::CopyClick);
 }
 
-void TfmMain::ExitClick() { fmExit->exec(); }
+void TfmMain::ExitClick() { dialogs.fmExit->exec(); }
 
 }  // namespace kt58

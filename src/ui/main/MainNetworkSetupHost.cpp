@@ -12,6 +12,6 @@ std::uint32_t MainNetworkSetupHost::GetDeviceIp() const { return window.GetDevic
 void MainNetworkSetupHost::SetDeviceIp(std::uint32_t address) { window.SetDeviceIp(address); }
 void MainNetworkSetupHost::SetAutoIp(bool on) { window.Session().SetAutoIp(on); }
 bool MainNetworkSetupHost::IsOnline() const { return window.Session().IsOnline(); }
-void MainNetworkSetupHost::ShowInformation(const QString& text) { window.InformationDialog().ShowMessage(text); }
+void MainNetworkSetupHost::ShowInformation(const QString& text) { window.Dialogs().InformationDialog().ShowMessage(text); }
 
 }  // namespace kt58

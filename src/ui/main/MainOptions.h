@@ -6,15 +6,17 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 namespace kt58 {
 
 class HidBackend;
+class LCmd;
 
 // What the main window takes from its surroundings. The program uses the defaults: the system's
 // serial ports, the real USB backend, the device port 9761 and the scan's and the session's own
-// timings; tests point them at the simulator and shorten the timings.
+// timings; tests point them at the simulator, shorten the timings and watch the sends.
 struct MainOptions {
     SerialPortSource serialPorts = SystemSerialPorts;
     ScanTimings scanTimings;
@@ -22,6 +24,9 @@ struct MainOptions {
     quint16 tcpPort = 9761;
     // None: the hidraw backend.
     HidBackend* hidBackend = nullptr;
+    // Sees every command the model, the editors, the dialogs and the window hand to the device
+    // session, before the session sends it or drops it for want of a link.
+    std::function<void(const LCmd& command, bool append)> sendWatch;
 };
 
 }  // namespace kt58

@@ -1,8 +1,7 @@
 #include "ui/main/MainSessionScreen.h"
 
 #include "common/SharedDefinitions.h"
-#include "curves/CurveModels.h"
-#include "editors/CurveEdit.h"
+#include "editors/Editors.h"
 #include "model/NameCodec.h"
 #include "model/UnitFile.h"
 #include "platform/BitmapButton.h"
@@ -11,6 +10,7 @@
 #include "ui/dialogs/TfmInformation.h"
 #include "ui/dialogs/TfmLockPassWord.h"
 #include "ui/dialogs/TfmProcess.h"
+#include "ui/main/MainDialogs.h"
 #include "ui/main/TfmMain.h"
 
 #include <QAction>
@@ -25,20 +25,23 @@ namespace sd = SharedDefinitions;
 
 void MainSessionScreen::SetProgressStatus(const QString& key)
 {
-    TfmProcess& progress = window.ProgressDialog();
+    TfmProcess& progress = dialogs.ProgressDialog();
     const QString text = key.isEmpty() ? QString() : window.Translate(key);
     if (!key.isEmpty() && !progress.IsRunning()) progress.Begin(text, progress.Maximum());
     else progress.SetStatusText(text);
 }
 
-void MainSessionScreen::SetProgressMaximum(int maximum) { window.ProgressDialog().SetMaximum(maximum); }
-void MainSessionScreen::SetProgressPosition(int position) { window.ProgressDialog().SetPosition(position); }
-void MainSessionScreen::ShowProgressModal() { window.ProgressDialog().ShowModal(); }
-void MainSessionScreen::ShowProgressModeless() { window.ProgressDialog().ShowModeless(); }
-void MainSessionScreen::CloseProgress() { window.ProgressDialog().Close(); }
-void MainSessionScreen::HideProgress() { window.ProgressDialog().Close(); }
+void MainSessionScreen::SetProgressMaximum(int maximum) { dialogs.ProgressDialog().SetMaximum(maximum); }
+void MainSessionScreen::SetProgressPosition(int position) { dialogs.ProgressDialog().SetPosition(position); }
+void MainSessionScreen::ShowProgressModal() { dialogs.ProgressDialog().ShowModal(); }
+void MainSessionScreen::ShowProgressModeless() { dialogs.ProgressDialog().ShowModeless(); }
+void MainSessionScreen::CloseProgress() { dialogs.ProgressDialog().Close(); }
+void MainSessionScreen::HideProgress() { dialogs.ProgressDialog().Close(); }
 
-void MainSessionScreen::ShowInformation(const QString& key) { window.ShowInformation(key); }
+void MainSessionScreen::ShowInformation(const QString& key)
+{
+    dialogs.InformationDialog().ShowMessage(window.Translate(key));
+}
 
 void MainSessionScreen::ShowPresetsNotRestored(const std::vector<int>& records)
 {
@@ -50,27 +53,22 @@ void MainSessionScreen::ShowPresetsNotRestored(const std::vector<int>& records)
                              text.arg(names.join(QStringLiteral(", "))));
 }
 
-void MainSessionScreen::PromptPanelPassword() { window.PanelPasswordDialog().exec(); }
+void MainSessionScreen::PromptPanelPassword() { dialogs.PanelPasswordDialog().exec(); }
 
 void MainSessionScreen::ShowPasswordMessage(const QString& text)
 {
-    TfmLockPassWord& dialog = window.PanelPasswordDialog();
+    TfmLockPassWord& dialog = dialogs.PanelPasswordDialog();
     QMessageBox::information(dialog.isVisible() ? static_cast<QWidget*>(&dialog) : &window, window.windowTitle(), text);
 }
 
-void MainSessionScreen::ResetPanelPasswordEntry() { window.PanelPasswordDialog().ResetEntry(); }
-void MainSessionScreen::ClosePanelPassword() { window.PanelPasswordDialog().done(QDialog::Rejected); }
+void MainSessionScreen::ResetPanelPasswordEntry() { dialogs.PanelPasswordDialog().ResetEntry(); }
+void MainSessionScreen::ClosePanelPassword() { dialogs.PanelPasswordDialog().done(QDialog::Rejected); }
 
 // ---- model, presets, curves ----
 
 void MainSessionScreen::RefreshFromModel() { window.RefreshFromModel(); }
 
-// On the view of the graphic-EQ edit last pending (0 until there was one).
-void MainSessionScreen::HideBandReadout()
-{
-    const int plot = window.curveEdit().geq.geqPlot;
-    if (plot >= 0 && plot < CurveModels::PlotCount) window.Curves().PlotAt(plot).DrawParameter(0, 0, 0, 0, false);
-}
+void MainSessionScreen::HideBandReadout() { editors.geq.HideBandReadout(); }
 
 void MainSessionScreen::ShowStoredPreset(int presetNumber, const NameBytes14& name)
 {
@@ -121,8 +119,8 @@ void MainSessionScreen::SetMainFormEnabled(bool enabled)
 
 // ---- meters ----
 
-void MainSessionScreen::OnLevelReply(const BSTM& payload) { window.OnLevelReply(payload); }
-void MainSessionScreen::ClearLevelMeters() { window.ClearLevelMeters(); }
+void MainSessionScreen::OnLevelReply(const BSTM& payload) { editors.levels.OnLevelReply(payload); }
+void MainSessionScreen::ClearLevelMeters() { editors.levels.ClearLevelMeters(); }
 
 // ---- files, trace and errors ----
 
@@ -131,7 +129,7 @@ void MainSessionScreen::PromptSaveUnitFile()
     const QString chosen = window.ChooseSaveFile(window.Translate(QStringLiteral("SID_UPLOAD")), QStringLiteral("*.unt"));
     if (chosen.isEmpty()) return;
     QString error;
-    if (!UnitFile::Save(UnitFile::SavePath(chosen), window.Model(), &error)) window.InformationDialog().ShowMessage(error);
+    if (!UnitFile::Save(UnitFile::SavePath(chosen), window.Model(), &error)) dialogs.InformationDialog().ShowMessage(error);
 }
 
 void MainSessionScreen::ShowHidStatus(bool attached)
@@ -144,7 +142,7 @@ void MainSessionScreen::ShowHidStatus(bool attached)
 
 void MainSessionScreen::ShowLinkTrace(const std::string& line)
 {
-    window.FrameTraceWindow().AppendLine(QString::fromStdString(line));
+    dialogs.FrameTraceWindow().AppendLine(QString::fromStdString(line));
 }
 
 void MainSessionScreen::ShowLinkError(const std::string& text)

@@ -8,14 +8,20 @@ class QMessageBox;
 
 namespace kt58 {
 
+class Editors;
 class TfmMain;
+struct MainDialogs;
 
-// The main window and its dialogs as the device session's screen: the progress window, the
-// information and panel-password dialogs, the link state on the window, the refresh, the
-// meters, the unit-file prompt and the frame trace.
+// The device session's screen: each report goes straight to the dialog or editor that shows it
+// (the progress window, the information, panel-password and frame-trace windows, the level
+// meters, the graphic-EQ readout); the window shows the link state, the preset bar and the
+// refresh, and asks for the unit file.
 class MainSessionScreen : public SessionScreen {
 public:
-    explicit MainSessionScreen(TfmMain& window) : window(window) {}
+    MainSessionScreen(TfmMain& window, const MainDialogs& dialogs, Editors& editors)
+        : window(window), dialogs(dialogs), editors(editors)
+    {
+    }
 
     void SetProgressStatus(const QString& key) override;
     void SetProgressMaximum(int maximum) override;
@@ -48,6 +54,8 @@ public:
 
 private:
     TfmMain& window;
+    const MainDialogs& dialogs;
+    Editors& editors;
     // The one box of the link's errors: a link that keeps failing updates it.
     QPointer<QMessageBox> linkErrorBox;
     int linkErrorCount = 0;  // how often the box's text came while it was open

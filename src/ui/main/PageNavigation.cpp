@@ -82,8 +82,8 @@ void TfmMain::rzbMenuInAClick(QObject* sender)
     fft->raise();
 
     // The overlays of the page on screen: a linked channel's button shows its head's page.
-    if (page == PageGain) RefreshGainPageCurves();
-    else RefreshChannelOverlays(shown);
+    if (page == PageGain) editors->overlays.RefreshGainPageCurves();
+    else editors->overlays.RefreshChannelOverlays(shown);
     currentPage = page;
 }
 

@@ -25,6 +25,7 @@
 #include "ui/dialogs/TfmPeqRst.h"
 #include "ui/dialogs/TfmProcess.h"
 #include "ui/main/MainNetworkSetupHost.h"
+#include "editors/Editors.h"
 #include "ui/main/MainSessionScreen.h"
 
 #include <QAction>
@@ -42,42 +43,42 @@ void TfmMain::BuildDialogs()
 {
     auto translate = [this](const QString& key) { return Translate(key); };
     networkSetupHost = std::make_unique<MainNetworkSetupHost>(*this);
-    sessionScreen = std::make_unique<MainSessionScreen>(*this);
+    sessionScreen = std::make_unique<MainSessionScreen>(*this, dialogs, *editors);
     // The scan's link steps are the session's, set once the session exists.
     scan = std::make_unique<ConnectionScan>(options.serialPorts, options.scanTimings);
-    fmExit = new TfmExit(translate, this);
-    fmNetwork = new TfmNetwork(*scan, translate, this);
-    fmNetworkSetup = new TfmNetworkSetup(*networkSetupHost, translate, this);
-    fmInformation = new TfmInformation(translate, this);
-    fmAbout = new TfmAbout(translate, this);
-    fmMemo = new TfmMemo(this);
-    fmHidData = new TfmHidData(this);
-    fmFactory = new TfmFactory(translate, this);
-    fmProcess = new TfmProcess(translate, this);
-    fmLockPassWord = new TfmLockPassWord(translate, this);
-    fmPeqRst = new TfmPeqRst(translate, this);
+    dialogs.fmExit = new TfmExit(translate, this);
+    dialogs.fmNetwork = new TfmNetwork(*scan, translate, this);
+    dialogs.fmNetworkSetup = new TfmNetworkSetup(*networkSetupHost, translate, this);
+    dialogs.fmInformation = new TfmInformation(translate, this);
+    dialogs.fmAbout = new TfmAbout(translate, this);
+    dialogs.fmMemo = new TfmMemo(this);
+    dialogs.fmHidData = new TfmHidData(this);
+    dialogs.fmFactory = new TfmFactory(translate, this);
+    dialogs.fmProcess = new TfmProcess(translate, this);
+    dialogs.fmLockPassWord = new TfmLockPassWord(translate, this);
+    dialogs.fmPeqRst = new TfmPeqRst(translate, this);
 
-    connect(fmNetwork, &TfmNetwork::setupRequested, this, &TfmMain::NetworkSetupClick);
-    connect(fmNetwork, &TfmNetwork::offlineChosen, this, [this] { SetLinkControlsEnabled(true); });
-    connect(scan.get(), &ConnectionScan::progressCloseRequested, fmProcess, &TfmProcess::Close);
+    connect(dialogs.fmNetwork, &TfmNetwork::setupRequested, this, &TfmMain::NetworkSetupClick);
+    connect(dialogs.fmNetwork, &TfmNetwork::offlineChosen, this, [this] { SetLinkControlsEnabled(true); });
+    connect(scan.get(), &ConnectionScan::progressCloseRequested, dialogs.fmProcess, &TfmProcess::Close);
     // Deliberately later than at once: the window, and with it the link, closes once the goodbye
     // (0x11) has been written to the device, or after a bounded wait when it cannot be. Closed at
     // once, a goodbye queued behind a frame in flight would never leave.
-    connect(fmExit, &TfmExit::confirmed, this, [this] {
+    connect(dialogs.fmExit, &TfmExit::confirmed, this, [this] {
         exitConfirmed = true;
         session->SayGoodbye([this] { close(); });
     });
-    connect(fmExit, &TfmExit::cancelled, this, [this] { exitConfirmed = false; });
-    connect(fmFactory, &TfmFactory::factoryResetRequested, this, [this] { session->FactoryReset(); });
-    connect(fmHidData, &TfmHidData::collectingChanged, this, [this](bool on) { session->SetTraceEnabled(on); });
-    connect(fmLockPassWord, &TfmLockPassWord::submitted, this,
+    connect(dialogs.fmExit, &TfmExit::cancelled, this, [this] { exitConfirmed = false; });
+    connect(dialogs.fmFactory, &TfmFactory::factoryResetRequested, this, [this] { session->FactoryReset(); });
+    connect(dialogs.fmHidData, &TfmHidData::collectingChanged, this, [this](bool on) { session->SetTraceEnabled(on); });
+    connect(dialogs.fmLockPassWord, &TfmLockPassWord::submitted, this,
             [this](const TfmLockPassWord::Password& password) { session->SubmitPanelPassword(password); });
-    connect(fmLockPassWord, &TfmLockPassWord::cancelled, this, [this] { session->CancelPanelPassword(); });
-    connect(fmPeqRst, &TfmPeqRst::peqResetRequested, this, &TfmMain::ResetPeqChannel);
-    connect(fmPeqRst, &TfmPeqRst::geqResetRequested, this, &TfmMain::ResetGeqChannel);
+    connect(dialogs.fmLockPassWord, &TfmLockPassWord::cancelled, this, [this] { session->CancelPanelPassword(); });
+    connect(dialogs.fmPeqRst, &TfmPeqRst::peqResetRequested, this, [this](int channel) { editors->peq.ResetPeqChannel(channel); });
+    connect(dialogs.fmPeqRst, &TfmPeqRst::geqResetRequested, this, [this](int code) { editors->geq.ResetGeqChannel(code); });
 }
 
-void TfmMain::ShowInformation(const QString& key) { fmInformation->ShowMessage(Translate(key)); }
+void TfmMain::ShowInformation(const QString& key) { dialogs.fmInformation->ShowMessage(Translate(key)); }
 
 void TfmMain::SetLinkControlsEnabled(bool enabled)
 {
@@ -108,9 +109,9 @@ void TfmMain::rzbMenuLinkClick()
         session->StartDelayedDisconnect();
         return;
     }
-    fmNetwork->btnOKClick();
+    dialogs.fmNetwork->btnOKClick();
     connectItem->setText(Translate(QStringLiteral("SID_DISCONNECT")));
-    fmNetwork->exec();
+    dialogs.fmNetwork->exec();
 }
 
 QString TfmMain::ChooseOpenFile(const QString& caption, const QString& filter)
@@ -138,7 +139,7 @@ void TfmMain::OpenPresetFile()
     }
     const QString path = ChooseOpenFile(Translate(QStringLiteral("SID_OPEN")), QStringLiteral("*.prs"));
     if (path.isEmpty()) return;
-    DeselectPeqBands();
+    editors->peq.DeselectPeqBands();
     FileError error = FileError::None;
     const std::optional<PresetFile::Body> body = PresetFile::Read(path, &error);
     if (!body) {
@@ -149,9 +150,9 @@ void TfmMain::OpenPresetFile()
         ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
         return;
     }
-    updating = true;
+    SetUpdating(true);
     RefreshFromModel();
-    updating = false;
+    SetUpdating(false);
 }
 
 void TfmMain::UploadClick() { session->UploadUnit(); }
@@ -176,18 +177,18 @@ void TfmMain::DownloadUnitFile()
 
 void TfmMain::FactoryDefaultClick()
 {
-    if (session->CanStartOperation()) fmFactory->exec();
+    if (session->CanStartOperation()) dialogs.fmFactory->exec();
     else ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
 }
 
 void TfmMain::NetworkSetupClick()
 {
-    fmNetworkSetup->SetLinkUp(frame.pageBar.rzbMenuLink->caption() == Translate(QStringLiteral("SID_ONLINE")));
-    fmNetworkSetup->exec();
+    dialogs.fmNetworkSetup->SetLinkUp(frame.pageBar.rzbMenuLink->caption() == Translate(QStringLiteral("SID_ONLINE")));
+    dialogs.fmNetworkSetup->exec();
 }
 
-void TfmMain::AboutClick() { fmAbout->exec(); }
-void TfmMain::MemoShowClick() { fmMemo->show(); }
-void TfmMain::HidDataClick() { fmHidData->show(); }
+void TfmMain::AboutClick() { dialogs.fmAbout->exec(); }
+void TfmMain::MemoShowClick() { dialogs.fmMemo->show(); }
+void TfmMain::HidDataClick() { dialogs.fmHidData->show(); }
 
 }  // namespace kt58

@@ -32,6 +32,7 @@
 #include "ui/main/MainFrame.h"
 #include "ui/main/MainNetworkSetupHost.h"
 #include "ui/main/MainSessionScreen.h"
+#include "ui/main/ModelWiring.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -52,9 +53,9 @@ TfmMain::TfmMain(MainOptions options_) : options(std::move(options_))
     BuildFrame();
     BuildMenu();
     BuildTimers();
+    BuildEditors();
     BuildDialogs();
     BuildDeviceDialogs();
-    BuildEditors();
     ConnectPageBar();
     ConnectDeviceDialogs();
     FormCreate();
@@ -97,8 +98,10 @@ void TfmMain::BuildTimers()
 
 void TfmMain::BuildEditors()
 {
-    editorHost = std::make_unique<MainEditorHost>(*this);
+    wiring = std::make_unique<ModelWiring>(dialogs, options.sendWatch);
+    editorHost = std::make_unique<MainEditorHost>(*this, *wiring);
     editors = std::make_unique<Editors>(*editorHost, frame.pages, frame.pageBar);
+    wiring->AttachOverlays(editors->overlays);
     connect(frame.pages.matrix.pbMatrix, &PaintBox::paint, this,
             [this](QPainter& painter) { editors->matrix.PaintMatrixRouting(painter); });
 }
@@ -164,13 +167,14 @@ void TfmMain::FormCreate()
 
     editors->dynamics.PutStartupShapes();
 
-    unitControl = std::make_unique<LUnitControl>(*this);
+    unitControl = std::make_unique<LUnitControl>(*wiring);
     LinkSettings link;
     link.tcpPort = options.tcpPort;
     link.hidBackend = options.hidBackend ? options.hidBackend : &HidapiBackend::Instance();
     session = std::make_unique<DeviceSession>(*unitControl, *sessionScreen, *scan, std::make_unique<LinkOpener>(link),
                                               options.sessionTimings);
     session->SetDeviceId(deviceId);
+    wiring->AttachSession(*session, *unitControl);
     scan->SetLinks(*session);
     initialising = true;
     RefreshFromModel();
@@ -180,7 +184,7 @@ void TfmMain::FormCreate()
     area.paramBoxes[PageGain]->raise();
 
     tmStartConnect->start();
-    RefreshGainPageCurves();
+    editors->overlays.RefreshGainPageCurves();
 
     // The start-up curves: InA on the Gain page's input view, Out1 on its output view, and each
     // graphic EQ's total.
@@ -191,72 +195,27 @@ void TfmMain::FormCreate()
 
     // The preset bar shows the address the network candidate uses from the start.
     SetDeviceIp(ParseIpv4(sd::DefaultDeviceAddress).value_or(0));
-    ClearLevelMeters();
+    editors->levels.ClearLevelMeters();
     indexed = false;  // a look-up made while building saw part of the window
     FormResize();
 }
 
-void TfmMain::SendCommand(const LCmd& command, bool append)
-{
-    // Without an open link the session drops the command.
-    if (session) session->SendCommand(command, append);
-}
+void TfmMain::SendCommand(const LCmd& command, bool append) { wiring->SendCommand(command, append); }
+
+bool TfmMain::IsUpdating() const { return wiring->IsUpdating(); }
+
+void TfmMain::SetUpdating(bool on) { wiring->SetUpdating(on); }
 
 void TfmMain::ForceResendOnPageSwitch()
 {
     if (session) session->ForceSerialResend();
 }
 
-void TfmMain::MarkCurveChanged(int channel) { editors->overlays.MarkCurveChanged(channel); }
-
-void TfmMain::RefreshFromModel() { RefreshFromModel(*unitControl); }
-
-void TfmMain::RefreshFromModel(const LUnitControl& model) { ModelRefresh(RefreshContext(), model).Run(); }
-
-ModelRefresh::Context TfmMain::RefreshContext()
-{
-    ModelRefresh::Context context{*editorHost, frame, *editors};
-    // The preset the device reported as current in the last handshake or preset operation.
-    context.currentPreset = session ? session->CurrentPreset() : 0;
-    context.initialising = initialising;
-    context.testSignalDialog = fmTest;
-    context.linkDialog = linkPanel.get();
-    return context;
-}
-
-void TfmMain::RefreshChannelOverlays(int page) { editors->overlays.RefreshChannelOverlays(page); }
-void TfmMain::RefreshGainPageCurves() { editors->overlays.RefreshGainPageCurves(); }
-void TfmMain::ClearLevelMeters() { editors->levels.ClearLevelMeters(); }
-void TfmMain::OnLevelReply(const BSTM& payload) { editors->levels.OnLevelReply(payload); }
-void TfmMain::DeselectPeqBands() { editors->peq.DeselectPeqBands(); }
-void TfmMain::SelectFirstPeqBands() { editors->peq.SelectFirstPeqBands(); }
-void TfmMain::ResetPeqChannel(int channel) { editors->peq.ResetPeqChannel(channel); }
-void TfmMain::ResetGeqChannel(int code) { editors->geq.ResetGeqChannel(code); }
-void TfmMain::RefreshLinkedOverlays(int channel, bool visible) { editors->overlays.RefreshLinkedOverlays(channel, visible); }
-CurveEdit& TfmMain::curveEdit() { return editors->curveEdit; }
-void TfmMain::DrawCompCurve(int channel) { editors->dynamics.DrawCompCurve(channel); }
-void TfmMain::DrawLimitCurve(int channel) { editors->dynamics.DrawLimitCurve(channel); }
-void TfmMain::rzbUnit0Click(QObject* sender) { editors->delay.rzbUnit0Click(sender); }
-void TfmMain::UpdateDelayLine(int channel) { editors->delay.UpdateDelayLine(channel); }
-std::uint16_t TfmMain::GetLinkMask(int channel) const { return editors->links.GetLinkMask(channel); }
-std::uint16_t TfmMain::FindLinkGroup(int channel) const { return editors->links.FindLinkGroup(channel); }
-void TfmMain::SetChannelLink(int channel, std::uint16_t mask) { editors->links.SetChannelLink(channel, mask); }
-void TfmMain::CopyChannel(int source, int destination, bool refresh) { editors->links.CopyChannel(source, destination, refresh); }
-void TfmMain::ResyncAfterLink() { editors->links.ResyncAfterLink(); }
-void TfmMain::SetLinkCaption(int head, int member) { editors->links.SetLinkCaption(head, member); }
-
-std::array<std::uint8_t, 8> TfmMain::GetChannelName(int channel) const { return editors->matrix.GetChannelName(channel); }
-
-void TfmMain::SetChannelName(int channel, const std::array<std::uint8_t, 8>& name)
-{
-    editors->matrix.SetChannelName(channel, name);
-}
-
 void TfmMain::closeEvent(QCloseEvent* event)
 {
     // The exit dialog decides; the window closes only once the user confirmed there.
     if (!exitConfirmed) {
-        fmExit->ShowModeless();
+        dialogs.fmExit->ShowModeless();
         event->ignore();
         return;
     }

@@ -2,10 +2,9 @@
 
 #include "editors/pages/PageIndex.h"
 #include "link/LCmd.h"
-#include "model/ModelHost.h"
 #include "ui/main/FrameControls.h"
+#include "ui/main/MainDialogs.h"
 #include "ui/main/MainOptions.h"
-#include "ui/main/ModelRefresh.h"
 #include "ui/main/Translator.h"
 
 #include <QHash>
@@ -33,34 +32,14 @@ class DeviceSession;
 class MainDialogHost;
 class MainNetworkSetupHost;
 class MainSessionScreen;
-class TfmAbout;
-class TfmChannelName;
-class TfmChNameList;
-class TfmCopy;
-class TfmExit;
-class TfmFactory;
-class TfmHidData;
-class TfmInformation;
-class TfmLinkSel;
-class TfmLockPassWord;
-class TfmLockSetup;
-class TfmMemo;
-class TfmNetwork;
-class TfmNetworkSetup;
-class TfmPeqRst;
-class TfmProcess;
-class TfmRecallPreset;
-class TfmRs232Code;
-class TfmRs232CodeEnglish;
-class TfmStorePreset;
-class TfmTest;
+class ModelWiring;
 
-// The main window: it owns the parameter model, the 14 curve models, the typed page controls
-// and the page editors, and routes between them under the names the rest of the program calls
-// (SendCommand, Translate, ApplyLanguage, RefreshFromModel, ...). Page logic lives in the
-// editors; this class keeps the window's frame: start-up, page bar, menu, timers, language and
-// layout. GUI thread only.
-class TfmMain : public QMainWindow, public ModelHost {
+// The main window: it owns the parameter model, the 14 curve models, the typed page controls,
+// the page editors, the dialogs and the device session, and wires them to each other; the
+// model, the editors and the dialogs then reach one another and the session directly. Page logic
+// lives in the editors; this class keeps the window's frame: start-up, page bar, menu, timers,
+// language, layout and the order of the refresh from the model. GUI thread only.
+class TfmMain : public QMainWindow {
 public:
     // Page numbers, also the Tags of the page buttons.
     enum Page : int {
@@ -85,13 +64,14 @@ public:
     explicit TfmMain(MainOptions options = {});
     ~TfmMain() override;
 
-    // ModelHost
-    bool IsUpdating() const override { return updating; }
-    int GetDeviceId() const override { return deviceId; }
-    void SendCommand(const LCmd& command, bool append) override;
-    void MarkCurveChanged(int channel) override;
-    // A stored preset's name (0..19) as the device reported it: both preset lists show it.
-    void PresetNameChanged(int preset) override;
+    // The one send entry: the command goes to the device session, framed; dropped without an
+    // open link.
+    void SendCommand(const LCmd& command, bool append);
+    // Raised while the program itself writes controls: value handlers return at once and the
+    // model's setters store without sending.
+    bool IsUpdating() const;
+    void SetUpdating(bool on);
+    int GetDeviceId() const { return deviceId; }
 
     // The device: the link, its state and every device operation.
     DeviceSession& Session() { return *session; }
@@ -100,10 +80,6 @@ public:
     std::uint32_t GetDeviceIp() const { return ipAddress; }
     void SetDeviceIp(std::uint32_t address);
 
-    // The information window with the text of a language key, shown modally.
-    void ShowInformation(const QString& key);
-    // The level meters and activity lamps from a level reply.
-    void OnLevelReply(const BSTM& payload);
 
     // The link button and the Connect menu item.
     void SetLinkControlsEnabled(bool enabled);
@@ -128,7 +104,6 @@ public:
 
     QString Translate(const QString& key) const;
     void ApplyLanguage();
-    void SetUpdating(bool on) { updating = on; }
     void SetDeviceId(int id);
 
     // Page bar and block-diagram labels.
@@ -139,56 +114,32 @@ public:
     // A channel-name label of the Matrix page: the channel name dialog for its channel.
     void lbMatrixChNameInAClick(QObject* sender);
 
-    // The editors' names other parts call on the window.
-    void RefreshChannelOverlays(int page);
-    void RefreshGainPageCurves();
-    void ClearLevelMeters();
-    void DeselectPeqBands();
-    void SelectFirstPeqBands();
-    void ResetPeqChannel(int channel);
-    // code 9..11: the graphic EQ of InA..InC.
-    void ResetGeqChannel(int code);
-    void RefreshLinkedOverlays(int channel, bool visible);
-    // The editors' pending curve edits and the dragged marker.
-    CurveEdit& curveEdit();
-    void DrawCompCurve(int channel);
-    void DrawLimitCurve(int channel);
-    void rzbUnit0Click(QObject* sender);
-    // Link groups and channel copy (the link and copy dialogs call these).
-    std::uint16_t GetLinkMask(int channel) const;
-    std::uint16_t FindLinkGroup(int channel) const;
-    void SetChannelLink(int channel, std::uint16_t mask);
-    void CopyChannel(int source, int destination, bool refresh);
-    void ResyncAfterLink();
-    void SetLinkCaption(int head, int member);
-    // A channel's name: 8 single-byte characters, NUL-padded.
-    std::array<std::uint8_t, 8> GetChannelName(int channel) const;
-    void SetChannelName(int channel, const std::array<std::uint8_t, 8>& name);
-
+    // What a refresh shows besides the pages: the preset the device reports as current
+    // (0 = F00, 1..20 = U01..U20) and the dialogs it keeps in step (null: left alone).
+    struct RefreshScope {
+        int currentPreset = 0;
+        QWidget* testSignalDialog = nullptr;
+        LinkSelectionPanel* linkDialog = nullptr;
+    };
     // Every control of every page, the dialogs that exist and all curves from the model (the
     // window's own without an argument). Sends nothing; leaves the updating flag lowered.
     void RefreshFromModel();
-    void RefreshFromModel(const LUnitControl& model);
-    // What the window gives the refresh: its controls, editors, flag and language, the preset
-    // the device reports as current, whether start-up runs, and the dialogs that exist.
-    ModelRefresh::Context RefreshContext();
+    void RefreshFromModel(const LUnitControl& model, const RefreshScope& scope);
+    RefreshScope DefaultRefreshScope() const;
 
     // Menu.
     void ChineseSimplifiedClick();
     void EnglishClick();
     void ExitClick();
     void SaveClick();
-    void SavePresetFile();
     // Asks for a file to write; tests answer instead of a file dialog.
     QString ChooseSaveFile(const QString& caption, const QString& filter);
     std::function<QString(const QString& caption, const QString& filter)> saveFileChooser;
     void rzbMenuLinkClick();
     void ConnectedClick() { rzbMenuLinkClick(); }
     void OpenClick();
-    void OpenPresetFile();
     void UploadClick();
     void DownloadClick();
-    void DownloadUnitFile();
     void FactoryDefaultClick();
     void NetworkSetupClick();
     void AboutClick();
@@ -210,7 +161,6 @@ public:
 
     // Window layout for the window's outer size (Width, Height, frame and menu included).
     void FormResize();
-    void UpdateDelayLine(int channel);
     int FormWidth() const;
     int FormHeight() const;
     // Resizes the window to an outer size, frame and menu included.
@@ -223,25 +173,9 @@ public:
     int ExtraHeight() const { return extraHeight; }
     bool ExitConfirmed() const { return exitConfirmed; }
     void SetExitConfirmed(bool on) { exitConfirmed = on; }
-    TfmExit& ExitDialog() { return *fmExit; }
-    TfmNetwork& ConnectionDialog() { return *fmNetwork; }
-    TfmNetworkSetup& NetworkSetupDialog() { return *fmNetworkSetup; }
-    TfmInformation& InformationDialog() { return *fmInformation; }
-    TfmProcess& ProgressDialog() { return *fmProcess; }
-    TfmFactory& FactoryDialog() { return *fmFactory; }
-    TfmHidData& FrameTraceWindow() { return *fmHidData; }
-    TfmLockPassWord& PanelPasswordDialog() { return *fmLockPassWord; }
-    TfmStorePreset& StorePresetDialog() { return *fmStorePreset; }
-    TfmRecallPreset& RecallPresetDialog() { return *fmRecallPreset; }
-    TfmChannelName& ChannelNameDialog() { return *fmChannelName; }
-    TfmChNameList& ChannelNameListDialog() { return *fmChNameList; }
-    TfmLockSetup& LockSetupDialog() { return *fmLockSetup; }
-    TfmTest& TestToneDialog() { return *fmTest; }
-    TfmRs232Code& ChineseCodeDocument() { return *fmRs232Code; }
-    TfmRs232CodeEnglish& EnglishCodeDocument() { return *fmRs232CodeEnglish; }
-    TfmPeqRst& EqResetDialog() { return *fmPeqRst; }
-    TfmLinkSel& LinkSelectionDialog() { return *fmLinkSel; }
-    TfmCopy& ChannelCopyDialog() { return *fmCopy; }
+    // The page editors and the dialogs, for the code that reaches them.
+    Editors& PageEditors() { return *editors; }
+    const MainDialogs& Dialogs() const { return dialogs; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -249,6 +183,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The information window with the text of a language key, shown modally.
+    void ShowInformation(const QString& key);
+    // The workers of File/Save, File/Open and File/Download.
+    void SavePresetFile();
+    void OpenPresetFile();
+    void DownloadUnitFile();
     void FormCreate();
     void BuildDialogs();
     // The preset, channel-name, panel-lock, test-tone dialogs and the control-code documents.
@@ -259,6 +199,8 @@ private:
     void BuildTimers();
     void IndexComponents() const;
     void BuildEditors();
+    // One channel's controls on every page, in the refresh's order.
+    void ShowChannel(const LUnitControl& model, const RefreshScope& scope, int channel);
     void ConnectPageBar();
     // A page switch makes an open serial link resend its next frame once.
     void ForceResendOnPageSwitch();
@@ -267,31 +209,14 @@ private:
 
     MainOptions options;
     Translator translator;
+    // The model's sends, the updating flag and the curve and preset-name notifications; declared
+    // before everything that reaches it.
+    std::unique_ptr<ModelWiring> wiring;
     std::unique_ptr<LUnitControl> unitControl;
     std::unique_ptr<MainNetworkSetupHost> networkSetupHost;
     std::unique_ptr<MainDialogHost> dialogHost;
     // The dialogs are children of the window: its QWidget base deletes them, after every member.
-    TfmNetwork* fmNetwork = nullptr;
-    TfmNetworkSetup* fmNetworkSetup = nullptr;
-    TfmInformation* fmInformation = nullptr;
-    TfmAbout* fmAbout = nullptr;
-    TfmMemo* fmMemo = nullptr;
-    TfmHidData* fmHidData = nullptr;
-    TfmFactory* fmFactory = nullptr;
-    TfmProcess* fmProcess = nullptr;
-    TfmLockPassWord* fmLockPassWord = nullptr;
-    TfmExit* fmExit = nullptr;
-    TfmStorePreset* fmStorePreset = nullptr;
-    TfmRecallPreset* fmRecallPreset = nullptr;
-    TfmChannelName* fmChannelName = nullptr;
-    TfmChNameList* fmChNameList = nullptr;
-    TfmLockSetup* fmLockSetup = nullptr;
-    TfmTest* fmTest = nullptr;
-    TfmRs232Code* fmRs232Code = nullptr;
-    TfmRs232CodeEnglish* fmRs232CodeEnglish = nullptr;
-    TfmPeqRst* fmPeqRst = nullptr;
-    TfmLinkSel* fmLinkSel = nullptr;
-    TfmCopy* fmCopy = nullptr;
+    MainDialogs dialogs;
     // The link dialog as the refresh from the model keeps it in step.
     std::unique_ptr<LinkSelectionPanel> linkPanel;
     // The session reports to its screen and its scan; the destructor ends it first, so its link
@@ -310,7 +235,6 @@ private:
 
     // Start-up values; see FormCreate.
     int deviceId = 1;
-    bool updating = false;
     bool initialising = false;
     bool exitConfirmed = false;
     bool shownOnce = false;

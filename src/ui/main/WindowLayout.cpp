@@ -274,7 +274,7 @@ void TfmMain::FormResize()
     // The delay knobs follow their sliders whatever the size, the time labels and dash lines
     // follow the knobs.
     for (int ch = 0; ch < ChannelCount; ++ch) editors->delay.PlaceKnob(ch);
-    for (int ch = 0; ch < ChannelCount; ++ch) UpdateDelayLine(ch);
+    for (int ch = 0; ch < ChannelCount; ++ch) editors->delay.UpdateDelayLine(ch);
 }
 
 }  // namespace kt58

@@ -53,7 +53,7 @@ QWidget* PageHost::paramBox(const QString& page) const
 
 QList<QWidget*> PageHost::findAll(const QString& name) const
 {
-    // The test's own index of the Parts' names: every widget below the page area.
+    // The test's own index of the controls' names: every widget below the page area.
     QList<QWidget*> found;
     for (QWidget* widget : pages_.rzgMain->findChildren<QWidget*>()) {
         if (widget->objectName().compare(name, Qt::CaseInsensitive) == 0) found << widget;

@@ -1,6 +1,6 @@
-// The typed page objects against the names the Parts give: each pointer a builder hands back is
-// set and is the control of the name it stands for, so a rename in a builder or a pointer stored
-// in the wrong member fails here; and together they reach every control of the Parts' list.
+// The typed page objects against the controls' names: each pointer a builder hands back is set
+// and is the control of the name it stands for, so a rename in a builder or a pointer stored in
+// the wrong member fails here; and together they reach every control of the page list.
 #include "PageControlList.h"
 #include "PageHost.h"
 
@@ -336,7 +336,7 @@ TEST_F(TypedPages, EveryPointerIsSetAndIsTheControlOfItsName)
     }
 }
 
-// Every control of the Parts' list is reachable typed, and nothing typed is off the list.
+// Every control of the page list is reachable typed, and nothing typed is off the list.
 TEST_F(TypedPages, TheTypedPagesReachEveryControlOfTheList)
 {
     const TypedList list = EveryTypedControl(host_->pages());

@@ -245,7 +245,8 @@ public:
 std::vector<std::uint8_t> HexBytes(const QString& text)
 {
     std::vector<std::uint8_t> bytes;
-    for (const QString& token : text.split(u' ', Qt::SkipEmptyParts)) bytes.push_back(std::uint8_t(token.toUInt(nullptr, 16)));
+    for (const QString& token : text.split(u' '))
+        if (!token.isEmpty()) bytes.push_back(std::uint8_t(token.toUInt(nullptr, 16)));
     return bytes;
 }
 

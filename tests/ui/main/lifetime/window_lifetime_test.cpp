@@ -37,12 +37,12 @@ TEST(WindowLifetime, DestroyedWithALinkOpenAndTheProgressWindowShownItLeavesNoth
     // The start-up scan finds the network candidate and reads the device; level polling runs.
     ASSERT_TRUE(WaitUntil([&] {
         return window->Session().IsConnected() && sim.Device().CountReceived(0x40) > 0 &&
-               !window->ConnectionDialog().isVisible();
+               !window->Dialogs().ConnectionDialog().isVisible();
     }, 20000));
 
-    QPointer<TfmProcess> progress = &window->ProgressDialog();
-    QPointer<TfmNetwork> connectionDialog = &window->ConnectionDialog();
-    QPointer<ConnectionScan> scan = &window->ConnectionDialog().Scan();
+    QPointer<TfmProcess> progress = &window->Dialogs().ProgressDialog();
+    QPointer<TfmNetwork> connectionDialog = &window->Dialogs().ConnectionDialog();
+    QPointer<ConnectionScan> scan = &window->Dialogs().ConnectionDialog().Scan();
     QPointer<DeviceSession> session = &window->Session();
     QPointer<QTimer> levelPoll = session->findChild<QTimer*>(QStringLiteral("tmInLevelDet"));
     ASSERT_TRUE(levelPoll && levelPoll->isActive());

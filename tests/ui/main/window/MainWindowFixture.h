@@ -6,6 +6,7 @@
 #include "controls/TMyPEQType8.h"
 #include "curves/views/LMyFFTDrawHpLp6dB.h"
 #include "curves/views/LProgressBar.h"
+#include "editors/Editors.h"
 #include "editors/pages/ColumnHeading.h"
 #include "editors/pages/DelayLineLabel.h"
 #include "platform/BitmapButton.h"

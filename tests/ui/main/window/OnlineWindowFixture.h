@@ -22,7 +22,7 @@ namespace kt58::test {
 inline bool ReadDone(TfmMain& window, sim::SimHost& sim)
 {
     return window.Session().IsConnected() && sim.Device().CountReceived(0x12) > 0 &&
-           !window.ProgressDialog().isVisible() && !window.ConnectionDialog().isVisible();
+           !window.Dialogs().ProgressDialog().isVisible() && !window.Dialogs().ConnectionDialog().isVisible();
 }
 
 // The device's parameter image equals the model's (the program name's first two bytes aside,

@@ -193,11 +193,11 @@ void RefreshTest::RefreshWithDialogs(int preset)
     links = std::make_unique<FakeLinkPanel>(*window);
     testDialog = MakeTestSignalDialog(*window);
     window->sent.clear();
-    ModelRefresh::Context context = window->RefreshContext();
-    context.linkDialog = links.get();
-    context.testSignalDialog = testDialog.get();
-    context.currentPreset = preset;
-    ModelRefresh(context, window->Model()).Run();
+    TfmMain::RefreshScope scope = window->DefaultRefreshScope();
+    scope.linkDialog = links.get();
+    scope.testSignalDialog = testDialog.get();
+    scope.currentPreset = preset;
+    window->RefreshFromModel(window->Model(), scope);
 }
 
 std::vector<Shown> NonFactoryTable(const FrameControls& f)

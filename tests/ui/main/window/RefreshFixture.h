@@ -2,7 +2,7 @@
 
 #include "link/LCmd.h"
 #include "model/DeviceStateImage.h"
-#include "ui/main/LinkSelectionPanel.h"
+#include "editors/LinkSelectionPanel.h"
 #include "ui/main/TfmMain.h"
 
 #include "MainWindowFixture.h"
@@ -23,22 +23,36 @@
 
 namespace kt58::test {
 
-// A main window that counts what reaches its one way out to the device.
+// What reached the window's one way out to the device.
+struct SentCommand {
+    std::uint8_t code;
+    BSTM payload;
+    bool append;
+};
+
+// A main window that counts what reaches its one way out to the device, from its start-up on.
 class CountingWindow : public TfmMain {
 public:
-    CountingWindow() : TfmMain(TestMainOptions()) { StopStartConnect(*this); }
+    using Sent = SentCommand;
+    CountingWindow() : CountingWindow(std::make_shared<std::vector<Sent>>()) {}
 
-    struct Sent {
-        std::uint8_t code;
-        BSTM payload;
-        bool append;
-    };
-    void SendCommand(const LCmd& command, bool append) override
+private:
+    explicit CountingWindow(std::shared_ptr<std::vector<Sent>> log_) : TfmMain(Watching(log_)), log(std::move(log_))
     {
-        sent.push_back({command.GetCode(), command.GetPayload(), append});
-        TfmMain::SendCommand(command, append);
+        StopStartConnect(*this);
     }
-    std::vector<Sent> sent;
+    static MainOptions Watching(const std::shared_ptr<std::vector<Sent>>& log)
+    {
+        MainOptions options = TestMainOptions();
+        options.sendWatch = [log](const LCmd& command, bool append) {
+            log->push_back({command.GetCode(), command.GetPayload(), append});
+        };
+        return options;
+    }
+    std::shared_ptr<std::vector<Sent>> log;
+
+public:
+    std::vector<Sent>& sent = *log;
 };
 
 // The link selection dialog as the refresh sees it: records each call and whether the window's

@@ -1,6 +1,7 @@
 #include "SharedWindow.h"
 
 #include "common/Channels.h"
+#include "editors/Editors.h"
 #include "editors/pages/PageIndex.h"
 #include "model/LUnitControl.h"
 #include "platform/BitmapButton.h"
@@ -141,15 +142,15 @@ void ReturnToStart(TfmMain& window)
     RunDeferred(window);
     // The charts as they start: Out1's compressor and limiter, In A's gate (picked by a click on
     // its header, which also sets the gate meter's head).
-    window.DrawCompCurve(InputCount);  // Out1
-    window.DrawLimitCurve(InputCount);
+    window.PageEditors().dynamics.DrawCompCurve(InputCount);  // Out1
+    window.PageEditors().dynamics.DrawLimitCurve(InputCount);
     QTest::mousePress(window.Frame().pages.gate.channels[0].header, Qt::LeftButton);
     QTest::mouseRelease(window.Frame().pages.gate.channels[0].header, Qt::LeftButton);
     // The graphic-EQ page shows In A, as at start (a matrix block label can pick another).
     BitmapButton& geqInA = *window.Frame().pages.geq.inputs[0].rzbGeqSel;
     geqInA.setDown(true);
     geqInA.click();
-    window.ClearLevelMeters();
+    window.PageEditors().levels.ClearLevelMeters();
     // Through another page, as clicking the page shown changes nothing: every other page hidden.
     window.Frame().pageBar.rzbMenu[0]->userClick();
     window.Frame().pageBar.rzbMenu[std::size_t(TfmMain::PageGain)]->userClick();

@@ -29,7 +29,7 @@ class ChannelPagesOnlineTest : public OnlineWindowTest {
 protected:
     void BeforeConnecting() override
     {
-        window->curveEdit().geq.geqPlot = FirstGeqView + 1;
+        window->PageEditors().curveEdit.geq.geqPlot = FirstGeqView + 1;
         window->Curves().PlotAt(FirstGeqView + 1).DrawParameter(0, 5, 3.0f, 1.0f, true);
     }
 
@@ -173,9 +173,9 @@ TEST_F(MainWindowTest, AfterAPresetFileThatCannotBeReadThePanelsShowNoBand)
     window->openFileChooser = [&](const QString&, const QString&) { return path; };
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll] {
-        if (!window->InformationDialog().isVisible()) return;
+        if (!window->Dialogs().InformationDialog().isVisible()) return;
         poll.stop();
-        window->InformationDialog().btnOKClick();
+        window->Dialogs().InformationDialog().btnOKClick();
     });
     poll.start(5);
     window->OpenClick();

@@ -90,7 +90,7 @@ sim::SimImage NonFactorySimImage(const LUnitControl& from)
 bool ReadDone(TfmMain& window, sim::SimHost& sim)
 {
     return window.Session().IsConnected() && sim.Device().CountReceived(0x12) > 0 &&
-           !window.ProgressDialog().isVisible() && !window.ConnectionDialog().isVisible();
+           !window.Dialogs().ProgressDialog().isVisible() && !window.Dialogs().ConnectionDialog().isVisible();
 }
 
 struct WidgetAppReady {
@@ -123,7 +123,7 @@ TEST_F(ConnectionTest, TheScanPassesASilentAndAForeignCandidateAndReadsTheThird)
     window.show();
 
     ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }, 40000));
-    EXPECT_EQ(window.ConnectionDialog().Scan().Candidate(), 3);
+    EXPECT_EQ(window.Dialogs().ConnectionDialog().Scan().Candidate(), 3);
     EXPECT_GT(silent.Device().CountReceived(0x10), 0);
     EXPECT_GT(foreign.Device().CountReceived(0x10), 0);
     EXPECT_EQ(foreign.Device().CountReceived(0x13), 0);  // its foreign reply ended it at once
@@ -155,11 +155,11 @@ TEST_F(ConnectionTest, NoCandidateSaysNoDeviceFoundAtOnce)
     QString shown;
     int candidates = -1;
     QElapsedTimer clock;
-    WhenShown(window.ConnectionDialog(), [&] {
+    WhenShown(window.Dialogs().ConnectionDialog(), [&] {
         QTimer::singleShot(50, &window, [&] {
-            shown = window.ConnectionDialog().ScanText();
-            candidates = window.ConnectionDialog().Scan().CandidateCount();
-            window.ConnectionDialog().btnExitClick();  // work offline
+            shown = window.Dialogs().ConnectionDialog().ScanText();
+            candidates = window.Dialogs().ConnectionDialog().Scan().CandidateCount();
+            window.Dialogs().ConnectionDialog().btnExitClick();  // work offline
         });
     });
     clock.start();
@@ -183,7 +183,7 @@ TEST_F(ConnectionTest, AUsbDeviceWithoutPermissionIsShownWithHowToAllowAccess)
     TfmMain window(options);
     kt58::test::StopStartConnect(window);
     window.show();
-    TfmNetwork& dialog = window.ConnectionDialog();
+    TfmNetwork& dialog = window.Dialogs().ConnectionDialog();
     QString status;
     QString reason;
     WhenShown(dialog, [&] {
@@ -243,8 +243,8 @@ TEST_F(ConnectionTest, TheNetworkCandidateShowsItsConnectionOnTheDialog)
     kt58::test::StopStartConnect(window);
     window.show();
     QStringList shown;
-    QObject::connect(&window.ConnectionDialog().Scan(), &ConnectionScan::stateChanged, &window, [&] {
-        const QString text = window.ConnectionDialog().ScanText();
+    QObject::connect(&window.Dialogs().ConnectionDialog().Scan(), &ConnectionScan::stateChanged, &window, [&] {
+        const QString text = window.Dialogs().ConnectionDialog().ScanText();
         if (shown.isEmpty() || shown.last() != text) shown << text;
     });
     QTimer::singleShot(0, &window, [&] { window.rzbMenuLinkClick(); });
@@ -282,7 +282,7 @@ TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
     window.show();
     QTimer::singleShot(0, &window, [&] { window.rzbMenuLinkClick(); });
     ASSERT_TRUE(WaitUntil([&] { return ReadDone(window, good); }));
-    EXPECT_EQ(window.ConnectionDialog().Scan().CandidateCount(), 1);
+    EXPECT_EQ(window.Dialogs().ConnectionDialog().Scan().CandidateCount(), 1);
     EXPECT_EQ(window.Frame().presetBar.lbConInterface->text(), good.PtyPath());
 }
 
@@ -308,11 +308,11 @@ TEST_F(OnlineWindowTest, AHangUpTakesTheWindowOfflineAndReopensTheConnectionDial
     ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x40) > 0; }));  // polling runs
     bool offlineWhenShown = false;
     bool pollingStopped = false;
-    WhenShown(window->ConnectionDialog(), [&] {
+    WhenShown(window->Dialogs().ConnectionDialog(), [&] {
         offlineWhenShown = window->Frame().pageBar.rzbMenuLink->caption() == QStringLiteral("OffLine") &&
                            window->Frame().presetBar.lbConInterface->text().isEmpty();
         pollingStopped = !window->Session().findChild<QTimer*>(QStringLiteral("tmInLevelDet"))->isActive();
-        window->ConnectionDialog().btnExitClick();
+        window->Dialogs().ConnectionDialog().btnExitClick();
     });
     sim.HangUp();
     ASSERT_TRUE(WaitUntil([&] { return offlineWhenShown; }));
@@ -324,7 +324,7 @@ TEST_F(OnlineWindowTest, AHangUpTakesTheWindowOfflineAndReopensTheConnectionDial
 TEST_F(OnlineWindowTest, FactoryResetFromTheMenuReadsTheDeviceAgain)
 {
     const auto before = ReceivedCodes(sim).size();
-    WhenShown(window->FactoryDialog(), [&] { window->FactoryDialog().btnOKClick(); });
+    WhenShown(window->Dialogs().FactoryDialog(), [&] { window->Dialogs().FactoryDialog().btnOKClick(); });
     window->FactoryDefaultClick();
     // An idle poll (0x12) may reach the device before the reset does; the read ends with the
     // first 0x12 after the reset.
@@ -335,7 +335,7 @@ TEST_F(OnlineWindowTest, FactoryResetFromTheMenuReadsTheDeviceAgain)
     };
     ASSERT_TRUE(WaitUntil([&] {
         const auto codes = sinceReset();
-        return std::count(codes.begin(), codes.end(), 0x12) > 0 && !window->ProgressDialog().isVisible();
+        return std::count(codes.begin(), codes.end(), 0x12) > 0 && !window->Dialogs().ProgressDialog().isVisible();
     }));
     auto codes = sinceReset();
     codes.erase(std::remove(codes.begin(), codes.end(), 0x40), codes.end());
@@ -354,7 +354,7 @@ TEST_F(OnlineWindowTest, ARecalledPresetIsShownAsTheCurrentOne)
     ASSERT_EQ(number->text(), QStringLiteral("F00"));
     sim.Device().SetStoredSlot(6, sim.Device().Image());  // U07
     window->Session().RecallPreset(7);
-    ASSERT_TRUE(WaitUntil([&] { return number->text() == QStringLiteral("U07") && !window->ProgressDialog().isVisible(); }))
+    ASSERT_TRUE(WaitUntil([&] { return number->text() == QStringLiteral("U07") && !window->Dialogs().ProgressDialog().isVisible(); }))
         << "shows " << number->text().toStdString();
     EXPECT_EQ(window->Session().CurrentPreset(), 7);
 }
@@ -377,7 +377,7 @@ TEST_F(OnlineWindowTest, FileOpenLeavesTheLinkAtAFiveSecondReplyTimeOut)
 TEST_F(OnlineWindowTest, ExitSaysGoodbyeToTheDevice)
 {
     EXPECT_FALSE(window->close());
-    window->ExitDialog().btnOKClick();
+    window->Dialogs().ExitDialog().btnOKClick();
     ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
     EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
 }
@@ -393,7 +393,7 @@ TEST_F(OnlineWindowTest, TheGoodbyeReachesTheDeviceBeforeTheLinkCloses)
     // behind it.
     const int before = sim.Device().CountReceived();
     ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived() > before; }));
-    window->ExitDialog().btnOKClick();
+    window->Dialogs().ExitDialog().btnOKClick();
     ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
     window.reset();
     EXPECT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x11) == 1; }, 1000));

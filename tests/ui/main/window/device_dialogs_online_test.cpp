@@ -76,8 +76,8 @@ protected:
     bool ReadDone()
     {
         return window->Session().IsConnected() && sim.Device().CountReceived(0x12) > 0 &&
-               !window->ProgressDialog().isVisible() &&
-               !window->ConnectionDialog().isVisible() && !window->PanelPasswordDialog().isVisible();
+               !window->Dialogs().ProgressDialog().isVisible() &&
+               !window->Dialogs().ConnectionDialog().isVisible() && !window->Dialogs().PanelPasswordDialog().isVisible();
     }
 
     bool Offline() const
@@ -140,10 +140,10 @@ TEST_F(DeviceDialogsOnline, StoreAndRecallThroughThePresetLists)
     third.SetWord(sim::SimImage::Block(0) + sim::Offset::In::Gain, 150);
     sim.Device().SetStoredSlot(2, third);
     StartAndRead();
-    EXPECT_EQ(ListName(window->RecallPresetDialog(), 3), QStringLiteral("Recall U03 now"));
-    EXPECT_EQ(ListName(window->StorePresetDialog(), 2), QStringLiteral("Recall U03 now"));
+    EXPECT_EQ(ListName(window->Dialogs().RecallPresetDialog(), 3), QStringLiteral("Recall U03 now"));
+    EXPECT_EQ(ListName(window->Dialogs().StorePresetDialog(), 2), QStringLiteral("Recall U03 now"));
 
-    TfmStorePreset& store = window->StorePresetDialog();
+    TfmStorePreset& store = window->Dialogs().StorePresetDialog();
     WhenShown(store, [&] {
         store.vledPresetNameSelectCell(4);
         Entry(store.NameDialog()).setText(QStringLiteral("主音箱 Main"));
@@ -151,7 +151,7 @@ TEST_F(DeviceDialogsOnline, StoreAndRecallThroughThePresetLists)
     });
     window->Frame().presetBar.bStore->userClick();  // returns when the device has stored
     const Bytes name = Padded(Gbk({0xd6, 0xf7, 0xd2, 0xf4, 0xcf, 0xe4, ' ', 'M', 'a', 'i', 'n'}), 14, ' ');
-    ASSERT_TRUE(WaitUntil([&] { return sim.Device().SlotStored(4) && !window->ProgressDialog().isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().SlotStored(4) && !window->Dialogs().ProgressDialog().isVisible(); }));
     EXPECT_EQ(Received(0x26), std::vector<Bytes>{name});
     EXPECT_EQ(Received(0x21), std::vector<Bytes>{{5}});
     const sim::SimImage stored = sim.Device().StoredImage(4);
@@ -160,9 +160,9 @@ TEST_F(DeviceDialogsOnline, StoreAndRecallThroughThePresetLists)
     EXPECT_EQ(window->Frame().presetBar.lbPstNum->text(), QStringLiteral("U05"));
     EXPECT_EQ(window->Frame().presetBar.lbPstName->text(), shown);
     EXPECT_EQ(ListName(store, 4), shown);
-    EXPECT_EQ(ListName(window->RecallPresetDialog(), 5), shown);
+    EXPECT_EQ(ListName(window->Dialogs().RecallPresetDialog(), 5), shown);
 
-    TfmRecallPreset& recall = window->RecallPresetDialog();
+    TfmRecallPreset& recall = window->Dialogs().RecallPresetDialog();
     WhenShown(recall, [&] {
         recall.vledPresetNameSelectCell(3);
         EXPECT_FALSE(Entry(recall.NameDialog()).isEnabled());
@@ -170,7 +170,7 @@ TEST_F(DeviceDialogsOnline, StoreAndRecallThroughThePresetLists)
     });
     window->Frame().presetBar.bRecall->userClick();
     ASSERT_TRUE(WaitUntil([&] {
-        return window->Frame().presetBar.lbPstNum->text() == QStringLiteral("U03") && !window->ProgressDialog().isVisible();
+        return window->Frame().presetBar.lbPstNum->text() == QStringLiteral("U03") && !window->Dialogs().ProgressDialog().isVisible();
     }));
     EXPECT_EQ(Received(0x20), std::vector<Bytes>{{3}});
     EXPECT_EQ(window->Frame().presetBar.lbPstName->text(), QStringLiteral("Recall U03 now"));
@@ -184,7 +184,7 @@ TEST_F(DeviceDialogsOnline, StoreAndRecallThroughThePresetLists)
 TEST_F(DeviceDialogsOnline, LockSetThenClearedAtTheNextConnection)
 {
     StartAndRead();
-    TfmLockSetup& setup = window->LockSetupDialog();
+    TfmLockSetup& setup = window->Dialogs().LockSetupDialog();
     WhenShown(setup, [&] {
         TypePassword(setup, "k7");
         QTest::keyClick(&Entry(setup), Qt::Key_Return);
@@ -196,7 +196,7 @@ TEST_F(DeviceDialogsOnline, LockSetThenClearedAtTheNextConnection)
     EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
 
     sim.Device().ClearLog();
-    TfmLockPassWord& prompt = window->PanelPasswordDialog();
+    TfmLockPassWord& prompt = window->Dialogs().PanelPasswordDialog();
     MessageBoxAnswerer answerer([&](const QString& text) {
         // The second try, once the refused one is answered.
         if (text == DeviceSession::PasswordErrorText)
@@ -228,7 +228,7 @@ TEST_F(DeviceDialogsOnline, APasswordWithoutVerdictTimesOut)
     sim.Device().SetFaults(faults);
     MessageBoxAnswerer answerer;
     Start();
-    TfmLockPassWord& prompt = window->PanelPasswordDialog();
+    TfmLockPassWord& prompt = window->Dialogs().PanelPasswordDialog();
     WhenShown(prompt, [&] {
         TypePassword(prompt, "1234");
         prompt.RzBmpButton1Click();
@@ -273,7 +273,7 @@ TEST_F(DeviceDialogsOnline, EachTestToneChoiceReachesTheDevice)
         {"the sine button", click("rbSineWave"), {{3, 17}}},
         {"20Hz while the sine is selected: once", pick(0), {{3, 0}}},
     };
-    TfmTest& dialog = window->TestToneDialog();
+    TfmTest& dialog = window->Dialogs().TestToneDialog();
     bool shownAsReported = false;
     std::size_t sentOnOpen = 1;
     WhenShown(dialog, [&] {
@@ -304,7 +304,7 @@ TEST_F(DeviceDialogsOnline, ChannelNamesFromTheMatrixPageAndTheNameList)
     StartAndRead();
     window->Frame().pageBar.rzbMenu[TfmMain::PageMatrix]->userClick();
     Label* out3 = window->Frame().pages.matrix.rows[5].lbMatrixChName;
-    TfmChannelName& rename = window->ChannelNameDialog();
+    TfmChannelName& rename = window->Dialogs().ChannelNameDialog();
     QString offered;
     WhenShown(rename, [&] {
         offered = rename.findChild<Label*>(QStringLiteral("lbChannel"))->text() + Entry(rename).text();
@@ -321,7 +321,7 @@ TEST_F(DeviceDialogsOnline, ChannelNamesFromTheMatrixPageAndTheNameList)
     EXPECT_EQ(window->Frame().pageBar.rzbMenu[5]->toolTip(), QStringLiteral("低音炮左"));
     EXPECT_EQ(Received(0x3D).size(), 1u);
 
-    TfmChNameList& list = window->ChannelNameListDialog();
+    TfmChNameList& list = window->Dialogs().ChannelNameListDialog();
     WhenShown(list, [&] {
         EXPECT_EQ(Entry(list, "edMatrixChNameOut3").text(), QStringLiteral("低音炮左"));
         Entry(list, "edMatrixChNameInB").setText(QStringLiteral("Kick"));

@@ -46,22 +46,22 @@ TEST_F(RefreshTest, MenuItemsAndPresetButtonsOpenTheirDialogs)
     };
     const MainMenuControls& m = F().menu;
     const Case cases[] = {
-        {"Store", [&] { F().presetBar.bStore->userClick(); }, &window->StorePresetDialog()},
-        {"Recall", [&] { F().presetBar.bRecall->userClick(); }, &window->RecallPresetDialog()},
-        {"Lock", [&] { m.lock->trigger(); }, &window->LockSetupDialog()},
-        {"the hidden lock setup item", [&] { m.lockSetup->trigger(); }, &window->LockSetupDialog()},
-        {"Test Tone", [&] { m.testTone->trigger(); }, &window->TestToneDialog()},
-        {"Channel Name", [&] { m.chNameList->trigger(); }, &window->ChannelNameListDialog()},
-        {"Link", [&] { m.link->trigger(); }, &window->LinkSelectionDialog()},
-        {"Copy", [&] { m.copy->trigger(); }, &window->ChannelCopyDialog()},
-        {"control codes while English is shown", [&] { m.rs232Code->trigger(); }, &window->EnglishCodeDocument()},
+        {"Store", [&] { F().presetBar.bStore->userClick(); }, &window->Dialogs().StorePresetDialog()},
+        {"Recall", [&] { F().presetBar.bRecall->userClick(); }, &window->Dialogs().RecallPresetDialog()},
+        {"Lock", [&] { m.lock->trigger(); }, &window->Dialogs().LockSetupDialog()},
+        {"the hidden lock setup item", [&] { m.lockSetup->trigger(); }, &window->Dialogs().LockSetupDialog()},
+        {"Test Tone", [&] { m.testTone->trigger(); }, &window->Dialogs().TestToneDialog()},
+        {"Channel Name", [&] { m.chNameList->trigger(); }, &window->Dialogs().ChannelNameListDialog()},
+        {"Link", [&] { m.link->trigger(); }, &window->Dialogs().LinkSelectionDialog()},
+        {"Copy", [&] { m.copy->trigger(); }, &window->Dialogs().ChannelCopyDialog()},
+        {"control codes while English is shown", [&] { m.rs232Code->trigger(); }, &window->Dialogs().EnglishCodeDocument()},
         {"control codes while Chinese is shown",
          [&] {
              window->ChineseSimplifiedClick();
              m.rs232Code->trigger();
              window->EnglishClick();
          },
-         &window->ChineseCodeDocument()},
+         &window->Dialogs().ChineseCodeDocument()},
     };
     window->sent.clear();
     for (const Case& c : cases) {
@@ -97,12 +97,12 @@ TEST_F(RefreshTest, NamesShowAsTheDeviceEncodesThem)
     reply.resize(15, 0);
     ASSERT_TRUE(window->Model().SetPresetName(reply));
     const QString shown = QStringLiteral("低音炮") + QString(8, QLatin1Char(' '));
-    EXPECT_EQ(ListName(window->StorePresetDialog(), 3), shown);
-    EXPECT_EQ(ListName(window->RecallPresetDialog(), 4), shown);
-    EXPECT_EQ(ListName(window->RecallPresetDialog(), 0), QStringLiteral("Default Preset"));  // F00
+    EXPECT_EQ(ListName(window->Dialogs().StorePresetDialog(), 3), shown);
+    EXPECT_EQ(ListName(window->Dialogs().RecallPresetDialog(), 4), shown);
+    EXPECT_EQ(ListName(window->Dialogs().RecallPresetDialog(), 0), QStringLiteral("Default Preset"));  // F00
     window->Model().ResetPresetNames();
-    EXPECT_EQ(ListName(window->StorePresetDialog(), 3), QStringLiteral("Default Preset"));
-    EXPECT_EQ(ListName(window->RecallPresetDialog(), 4), QStringLiteral("Default Preset"));
+    EXPECT_EQ(ListName(window->Dialogs().StorePresetDialog(), 3), QStringLiteral("Default Preset"));
+    EXPECT_EQ(ListName(window->Dialogs().RecallPresetDialog(), 4), QStringLiteral("Default Preset"));
 }
 
 // The refresh finds the test-tone dialog's controls by name and sets them under the raised flag;
@@ -112,7 +112,7 @@ TEST_F(RefreshTest, TheRefreshShowsTheTestSignalInItsDialogWithoutSending)
     WriteNonFactoryState(Image());  // sine at 1 kHz
     window->sent.clear();
     window->RefreshFromModel();
-    TfmTest& dialog = window->TestToneDialog();
+    TfmTest& dialog = window->Dialogs().TestToneDialog();
     EXPECT_TRUE(dialog.findChild<RadioButton*>(QStringLiteral("rbSineWave"))->isChecked());
     EXPECT_EQ(dialog.findChild<DropDownList*>(QStringLiteral("cbSineFreq"))->currentIndex(), 17);
     EXPECT_TRUE(window->sent.empty());
@@ -127,7 +127,7 @@ TEST_F(RefreshTest, TheRefreshShowsTheTestSignalInItsDialogWithoutSending)
 // Offline the store list sends nothing and shows no name as stored; the preset bar stays.
 TEST_F(RefreshTest, AStoreOfflineChangesNothing)
 {
-    TfmStorePreset& list = window->StorePresetDialog();
+    TfmStorePreset& list = window->Dialogs().StorePresetDialog();
     WhenShown(list, [&] {
         list.vledPresetNameSelectCell(2);
         list.NameDialog().findChild<QLineEdit*>(QStringLiteral("edName"))->setText(QStringLiteral("Offline"));
@@ -138,7 +138,7 @@ TEST_F(RefreshTest, AStoreOfflineChangesNothing)
     EXPECT_FALSE(list.isVisible());
     EXPECT_TRUE(window->sent.empty());
     EXPECT_EQ(ListName(list, 2), QStringLiteral("Default Preset"));
-    EXPECT_EQ(ListName(window->RecallPresetDialog(), 3), QStringLiteral("Default Preset"));
+    EXPECT_EQ(ListName(window->Dialogs().RecallPresetDialog(), 3), QStringLiteral("Default Preset"));
     EXPECT_EQ(F().presetBar.lbPstNum->text(), QStringLiteral("F00"));
 }
 
@@ -154,7 +154,7 @@ TEST_F(RefreshTest, RendersTheDeviceDialogsOpenedFromTheWindow)
         EXPECT_TRUE(image.save(path)) << path.toStdString();
         return image;
     };
-    TfmStorePreset& list = window->StorePresetDialog();
+    TfmStorePreset& list = window->Dialogs().StorePresetDialog();
     WhenShown(list, [&] {
         list.vledPresetNameSelectCell(4);
         QCoreApplication::processEvents();
@@ -164,7 +164,7 @@ TEST_F(RefreshTest, RendersTheDeviceDialogsOpenedFromTheWindow)
     });
     F().presetBar.bStore->userClick();
 
-    TfmLockSetup& lock = window->LockSetupDialog();
+    TfmLockSetup& lock = window->Dialogs().LockSetupDialog();
     WhenShown(lock, [&] {
         save(lock, "dialog-lock-setup");
         static_cast<QDialog&>(lock).reject();
@@ -176,8 +176,8 @@ TEST_F(RefreshTest, RendersTheDeviceDialogsOpenedFromTheWindow)
     for (const char* language : {"en", "zh"}) {
         const bool chinese = QString::fromLatin1(language) == QStringLiteral("zh");
         if (chinese) window->ChineseSimplifiedClick();
-        CodeDocumentViewer& viewer = chinese ? static_cast<CodeDocumentViewer&>(window->ChineseCodeDocument())
-                                             : window->EnglishCodeDocument();
+        CodeDocumentViewer& viewer = chinese ? static_cast<CodeDocumentViewer&>(window->Dialogs().ChineseCodeDocument())
+                                             : window->Dialogs().EnglishCodeDocument();
         WhenShown(viewer, [&] {
             QCoreApplication::processEvents();
             documents.push_back(save(viewer, chinese ? "dialog-codes-zh" : "dialog-codes-en"));

@@ -36,8 +36,8 @@ protected:
     bool ReadDone()
     {
         QTimer* poll = window->Session().findChild<QTimer*>(QStringLiteral("tmInLevelDet"));
-        return window->Session().IsConnected() && !window->ProgressDialog().isVisible() &&
-               !window->ConnectionDialog().isVisible() && poll->isActive();
+        return window->Session().IsConnected() && !window->Dialogs().ProgressDialog().isVisible() &&
+               !window->Dialogs().ConnectionDialog().isVisible() && poll->isActive();
     }
 
     int Polls() { return sim.Device().CountReceived(Code::Levels); }
@@ -122,9 +122,9 @@ TEST_F(DynamicsOnline, MetersAndLampsFollowTheDeviceAndAHangUpClearsThem)
     bool dialogShown = false;
     auto* watch = new QTimer(window.get());
     QObject::connect(watch, &QTimer::timeout, window.get(), [&] {
-        if (!window->ConnectionDialog().isVisible() || dialogShown) return;
+        if (!window->Dialogs().ConnectionDialog().isVisible() || dialogShown) return;
         dialogShown = true;
-        window->ConnectionDialog().btnExitClick();  // work offline
+        window->Dialogs().ConnectionDialog().btnExitClick();  // work offline
     });
     watch->start(5);
     sim.HangUp();

@@ -70,7 +70,7 @@ protected:
     // Clicks a button that asks the reset question and answers it.
     void AnswerResetQuestion(QAbstractButton* button, bool ok)
     {
-        TfmPeqRst& dialog = window->EqResetDialog();
+        TfmPeqRst& dialog = window->Dialogs().EqResetDialog();
         bool asked = false;
         QTimer::singleShot(0, &dialog, [&] {
             asked = dialog.isVisible() && dialog.isModal();
@@ -178,8 +178,8 @@ TEST_F(EqPagesOnlineTest, AChannelPagesResetButtonResetsItsParametricEq)
 // bypass of InA does the same with 0x49, and Out3's bypass touches only Out3's bit.
 TEST_F(EqPagesOnlineTest, BypassOfALinkGroupReachesTheDevice)
 {
-    window->SetChannelLink(InA, 0b011);
-    window->SetChannelLink(InB, 0);
+    window->PageEditors().links.SetChannelLink(InA, 0b011);
+    window->PageEditors().links.SetChannelLink(InB, 0);
     P().channels[InB].vrbEqBypass->click();
     EXPECT_EQ(P().channels[InA].fftDraw->OverlayText(), QStringLiteral("BYPASS"));
     EXPECT_EQ(P().channels[InB].fftDraw->OverlayText(), QStringLiteral("BYPASS"));
@@ -246,8 +246,8 @@ TEST_F(MainWindowTest, ALinkedChannelsPageButtonRefreshesTheOverlaysOfThePageSho
     const pages::ChannelPageControls& pageA = P().channels[InA];
     F().pageBar.rzbMenu[InA]->userClick();
     pageA.vrbShow[InC]->click();
-    window->SetChannelLink(InA, 0b011);
-    window->SetChannelLink(InB, 0);
+    window->PageEditors().links.SetChannelLink(InA, 0b011);
+    window->PageEditors().links.SetChannelLink(InB, 0);
     F().pageBar.rzbMenu[InC]->userClick();
     P().channels[InC].rzbEq[2]->userClick();
     P().channels[InC].isEqGain->setPosition(220);
@@ -266,8 +266,8 @@ TEST_F(MainWindowTest, ALinkedChannelsPageButtonRefreshesTheOverlaysOfThePageSho
 // so no page stays shown under another.
 TEST_F(MainWindowTest, TheNextPageHidesTheHeadsPageALinkedChannelShowed)
 {
-    window->SetChannelLink(InA, 0b011);
-    window->SetChannelLink(InB, 0);
+    window->PageEditors().links.SetChannelLink(InA, 0b011);
+    window->PageEditors().links.SetChannelLink(InB, 0);
     F().pageBar.rzbMenu[InB]->userClick();
     ASSERT_TRUE(P().paramBoxes[InA]->isVisible());
     F().pageBar.rzbMenu[TfmMain::PageMatrix]->userClick();

@@ -27,10 +27,10 @@ namespace {
     auto poll = std::make_unique<QTimer>();
     QTimer* timer = poll.get();
     QObject::connect(timer, &QTimer::timeout, &window, [&window, &said, timer] {
-        if (!window.InformationDialog().isVisible()) return;
+        if (!window.Dialogs().InformationDialog().isVisible()) return;
         timer->stop();
-        said = window.InformationDialog().Message();
-        window.InformationDialog().btnOKClick();
+        said = window.Dialogs().InformationDialog().Message();
+        window.Dialogs().InformationDialog().btnOKClick();
     });
     timer->start(5);
     return poll;
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, DownloadAndFactoryDefaultNeedAConnection)
 
 TEST_F(MainWindowTest, ADownloadNamesThePresetsItLeavesBehindInOneBox)
 {
-    kt58::MainSessionScreen screen(*window);
+    kt58::MainSessionScreen screen(*window, window->Dialogs(), window->PageEditors());
     QString said;
     QTimer::singleShot(0, window, [&said] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

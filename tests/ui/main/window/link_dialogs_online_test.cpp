@@ -86,7 +86,7 @@ protected:
 // order; after the read the device and the window agree and InC edits reach InA's group.
 TEST_F(LinkDialogsOnline, TheLinkDialogsSetReachesTheDeviceInOrder)
 {
-    TfmLinkSel& dialog = window->LinkSelectionDialog();
+    TfmLinkSel& dialog = window->Dialogs().LinkSelectionDialog();
     dialog.show();
     dialog.Button(InC, InB)->userClick();
     dialog.Button(InB, InA)->userClick();
@@ -120,7 +120,7 @@ TEST_F(LinkDialogsOnline, TheLinkDialogsSetReachesTheDeviceInOrder)
 // InC holds and shows InA's settings; InB keeps its own.
 TEST_F(LinkDialogsOnline, TheCopyDialogCopiesInAOntoInC)
 {
-    TfmCopy& dialog = window->ChannelCopyDialog();
+    TfmCopy& dialog = window->Dialogs().ChannelCopyDialog();
     dialog.show();
     dialog.InDestination().setCurrentIndex(2);
     const std::uint16_t gainB = window->Model().GetGain(InB);
@@ -157,7 +157,7 @@ TEST_F(LinkedDeviceOnline, MembersNameTheirHeads)
     for (int ch = 0; ch < ChannelCount; ++ch) EXPECT_EQ(PageButton(ch).caption(), captions[ch]) << ch;
     for (int in : {InA, InB, InC})
         EXPECT_EQ(P().geq.inputs[std::size_t(in)].rzbGeqSel->caption(), captions[in]) << in;
-    const TfmLinkSel& dialog = window->LinkSelectionDialog();
+    const TfmLinkSel& dialog = window->Dialogs().LinkSelectionDialog();
     const int heads[] = {0, 0, 0, 3, 4, 3, 4, 3, 4};
     for (int ch = 0; ch < ChannelCount; ++ch) EXPECT_TRUE(dialog.Button(ch, heads[ch])->isDown()) << ch;
     // A member offers no overlay of its own on its head's pages.
@@ -173,7 +173,7 @@ TEST_F(MainWindowTest, TheLinkDialogOfflineCopiesAndLinksInTheModel)
 {
     window->Model().Image().SetWord(I::BlockOf(InA) + I::In::Gain, 79);
     window->RefreshFromModel();
-    TfmLinkSel& dialog = window->LinkSelectionDialog();
+    TfmLinkSel& dialog = window->Dialogs().LinkSelectionDialog();
     dialog.show();
     dialog.Button(InB, InA)->userClick();
     dialog.findChild<BitmapButton*>(QStringLiteral("bnSet"))->userClick();

@@ -20,7 +20,7 @@ QList<QMessageBox*> ShownBoxes(QWidget& window)
 
 TEST_F(MainWindowTest, LinkErrorsShareOneBoxThatShowsTheLatest)
 {
-    kt58::MainSessionScreen screen(*window);
+    kt58::MainSessionScreen screen(*window, window->Dialogs(), window->PageEditors());
     screen.ShowLinkError("READ ERROR: Input/output error");
     screen.ShowLinkError("READ ERROR: Input/output error");
     screen.ShowLinkError("READ ERROR: Input/output error");

@@ -56,8 +56,8 @@ protected:
 
     bool ReadDone()
     {
-        return window->Session().IsConnected() && !window->ProgressDialog().isVisible() &&
-               !window->ConnectionDialog().isVisible() && levelPoll()->isActive();
+        return window->Session().IsConnected() && !window->Dialogs().ProgressDialog().isVisible() &&
+               !window->Dialogs().ConnectionDialog().isVisible() && levelPoll()->isActive();
     }
     QTimer* levelPoll() { return window->Session().findChild<QTimer*>(QStringLiteral("tmInLevelDet")); }
 
@@ -128,7 +128,7 @@ TEST_F(LinkedEditingOnline, AnOnlineCopyIsReadBackFromTheDevice)
 {
     const auto before = Received().size();
     const auto imageBefore = window->Model().Image().Raw();
-    window->CopyChannel(3, 5, true);
+    window->PageEditors().links.CopyChannel(3, 5, true);
     EXPECT_EQ(window->Model().Image().Raw(), imageBefore);  // the model waits for the device
 
     ASSERT_NO_FATAL_FAILURE(ExpectReadAgainAfter(before, {Code::CopyChannel}));
@@ -148,11 +148,11 @@ TEST_F(LinkedEditingOnline, AnOnlineCopyIsReadBackFromTheDevice)
 TEST_F(LinkedEditingOnline, ALinkChangeIsResynchronisedWithTheDevice)
 {
     const auto before = Received().size();
-    window->SetLinkCaption(0, 2);
-    window->CopyChannel(0, 2, false);
-    window->SetChannelLink(0, 0b111);
-    window->SetChannelLink(2, 0);
-    window->ResyncAfterLink();
+    window->PageEditors().links.SetLinkCaption(0, 2);
+    window->PageEditors().links.CopyChannel(0, 2, false);
+    window->PageEditors().links.SetChannelLink(0, 0b111);
+    window->PageEditors().links.SetChannelLink(2, 0);
+    window->PageEditors().links.ResyncAfterLink();
     EXPECT_FALSE(levelPoll()->isActive());
     EXPECT_EQ(window->Frame().pageBar.rzbMenu[2]->caption(), QStringLiteral("C=A"));
 
@@ -161,7 +161,7 @@ TEST_F(LinkedEditingOnline, ALinkChangeIsResynchronisedWithTheDevice)
     EXPECT_TRUE(ImagesEqual());
     EXPECT_EQ(window->Model().GetLinkMask(0), 0b111);
     EXPECT_EQ(window->Model().GetLinkMask(2), 0);
-    EXPECT_EQ(window->FindLinkGroup(2), 0b111);
+    EXPECT_EQ(window->PageEditors().links.FindLinkGroup(2), 0b111);
     EXPECT_EQ(window->Model().GetDelay(2), 9600);  // InA's delay, copied by the device
     EXPECT_EQ(P().delay.rows[2].cvdDelay->text(), P().delay.rows[0].cvdDelay->text());
 
@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, AnOfflineCopyRefillsTheControls)
     image.SetWord(I::BlockOf(0) + I::In::Delay, 9600);
     image.SetWord(I::BlockOf(1) + I::In::LinkMask, 0b110);  // InB heads {InB, InC}
     image.SetWord(I::BlockOf(2) + I::In::LinkMask, 0);
-    window->CopyChannel(0, 1, true);
+    window->PageEditors().links.CopyChannel(0, 1, true);
     for (int ch : {1, 2}) {
         EXPECT_EQ(P().channels[std::size_t(ch)].cvdGain->text(), QStringLiteral("-20.5dB")) << ch;
         EXPECT_EQ(P().gain.strips[std::size_t(ch)].isGainBackup->position(), -201) << ch;

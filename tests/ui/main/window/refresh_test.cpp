@@ -200,8 +200,8 @@ TEST_F(StartUpRefreshTest, TheFactoryStateAsTheWindowStarts)
 
 TEST_F(RefreshTest, TheChartsReturnToOut1AndInA)
 {
-    window->DrawCompCurve(6);
-    window->DrawLimitCurve(8);
+    window->PageEditors().dynamics.DrawCompCurve(6);
+    window->PageEditors().dynamics.DrawLimitCurve(8);
     EXPECT_EQ(P().comp.lbName->text(), QStringLiteral("Out 4  RMS Compressor"));
     EXPECT_EQ(P().limit.pageMeter.lbHead->text(), QStringLiteral("Out 6"));
     window->RefreshFromModel();
@@ -224,7 +224,7 @@ TEST_F(RefreshTest, CompressorChartRisesWithTheRatioAndStaysFlatAtLimit)
         P().comp.channels[4].threshold.bar->setPosition(-40);
         P().comp.channels[4].knee.upDown->setPosition(6);
         P().comp.channels[4].ratio.upDown->setPosition(c.ratio);
-        window->DrawCompCurve(4);
+        window->PageEditors().dynamics.DrawCompCurve(4);
         ExpectChart(*P().comp.chart,
                     {{20, c.rightEdge}, {-14, c.kneeTop}, {-26, -26}, {-100, -100}}, {-19.8, -20.4});
     }
@@ -235,7 +235,7 @@ TEST_F(RefreshTest, DeselectClearsEveryPageAndTheRefreshSelectsBandOne)
 {
     WriteNonFactoryState(Image());
     window->RefreshFromModel();
-    window->DeselectPeqBands();
+    window->PageEditors().peq.DeselectPeqBands();
     for (int ch = 0; ch < ChannelCount; ++ch) {
         const pages::ChannelPageControls& page = P().channels[std::size_t(ch)];
         EXPECT_EQ(page.peqPeq->GetNowIndex(), 15) << ch;
@@ -300,7 +300,7 @@ TEST_F(RefreshTest, TheDelayUnitButtonRewritesEveryDelay)
     window->sent.clear();
     auto* metres = P().delay.rzbUnit[1];
     metres->setDown(true);
-    window->rzbUnit0Click(metres);
+    window->PageEditors().delay.rzbUnit0Click(metres);
     ExpectShown({{P().delay.rows[0].cvdDelay, Prop::Text, "34.350m"},
                  {P().delay.rows[0].lbFftDelayTime, Prop::Text, "34.350m"},
                  {P().delay.rows[8].cvdDelay, Prop::Text, "233.580m"},
@@ -309,7 +309,7 @@ TEST_F(RefreshTest, TheDelayUnitButtonRewritesEveryDelay)
     EXPECT_EQ(window->Model().GetDelayUnit(), 1);
     // While the window fills its controls the texts follow, the model and device do not.
     window->SetUpdating(true);
-    window->rzbUnit0Click(P().delay.rzbUnit[2]);
+    window->PageEditors().delay.rzbUnit0Click(P().delay.rzbUnit[2]);
     window->SetUpdating(false);
     ExpectShown({{P().delay.rows[0].cvdDelay, Prop::Text, "112.695ft"},
                  {P().delay.rows[8].cvdDelay, Prop::Text, "766.329ft"}});

@@ -102,11 +102,11 @@ TEST_F(FreshWindowTest, CloseIsRefusedUntilTheExitDialogConfirms)
 {
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->ExitDialog().isVisible());
-    window->ExitDialog().btnExitClick();  // Cancel
+    EXPECT_TRUE(window->Dialogs().ExitDialog().isVisible());
+    window->Dialogs().ExitDialog().btnExitClick();  // Cancel
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    window->ExitDialog().btnOKClick();
+    window->Dialogs().ExitDialog().btnOKClick();
     EXPECT_TRUE(window->ExitConfirmed());
     EXPECT_FALSE(window->isVisible());
 }

@@ -63,9 +63,9 @@ TEST_F(MainWindowTest, RendersPagesAfterRefreshingANonFactoryModel)
     std::vector<QImage> factory;
     for (int page : pages) factory.push_back(RenderPage(*window, page, QStringLiteral("factory")));
     kt58::test::WriteNonFactoryState(window->Model().Image());
-    kt58::ModelRefresh::Context context = window->RefreshContext();
-    context.currentPreset = 7;
-    kt58::ModelRefresh(context, window->Model()).Run();
+    kt58::TfmMain::RefreshScope scope = window->DefaultRefreshScope();
+    scope.currentPreset = 7;
+    window->RefreshFromModel(window->Model(), scope);
     for (std::size_t i = 0; i < std::size(pages); ++i)
         EXPECT_NE(RenderPage(*window, pages[i], QStringLiteral("refreshed")), factory[i]) << kt58::pages::PageName(pages[i]);
 }
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, RendersPagesAfterRefreshingANonFactoryModel)
 TEST_F(MainWindowTest, CapturesEveryPageAsShownOnScreen)
 {
     kt58::test::WriteNonFactoryState(window->Model().Image());
-    kt58::ModelRefresh(window->RefreshContext(), window->Model()).Run();
+    window->RefreshFromModel();
     QDir().mkpath(QStringLiteral(KT58_WINDOW_RENDER_DIR));
     for (const char* language : {"en", "zh"}) {
         if (QString::fromLatin1(language) == QStringLiteral("zh")) window->ChineseSimplifiedClick();
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, RendersTheDynamicsPagesAfterEdits)
     type(p.limit.channels[5].knee.edit, "6");
     QTest::qWait(5);  // the deferred redraws
     // InB at -20 dB, Out2 at -6 dB compressing, Out3 at -3 dB limiting.
-    window->OnLevelReply(kt58::test::LevelReply({kt58::test::Db(-30), kt58::test::Db(-20), 0, kt58::test::Db(-40),
+    window->PageEditors().levels.OnLevelReply(kt58::test::LevelReply({kt58::test::Db(-30), kt58::test::Db(-20), 0, kt58::test::Db(-40),
                                                  kt58::test::Db(-6), kt58::test::Db(-3), 0, 0, 0},
                                                 0x0402));
     for (int page : {int(TfmMain::PageGate), int(TfmMain::PageComp), int(TfmMain::PageLimit)})

@@ -2,8 +2,9 @@
 
 namespace kt58 {
 
-// What the refresh from the model needs of the link selection dialog, which implements it:
-// its buttons follow the model's link masks, and the page buttons the chosen links.
+// The link selection dialog as the refresh from the model keeps it in step: its buttons follow
+// the model's link masks, and the page buttons' captions and the overlays the chosen links. The
+// dialog implements it; the link editor drives it.
 class LinkSelectionPanel {
 public:
     virtual ~LinkSelectionPanel() = default;
