@@ -12,6 +12,7 @@
 #include "ui/dialogs/TfmChNameList.h"
 #include "ui/dialogs/TfmChannelName.h"
 #include "ui/dialogs/TfmCopy.h"
+#include "ui/dialogs/TfmFactory.h"
 #include "ui/dialogs/TfmLinkSel.h"
 #include "ui/dialogs/TfmLockSetup.h"
 #include "ui/dialogs/TfmRecallPreset.h"
@@ -78,6 +79,13 @@ void TfmMain::lbMatrixChNameInAClick(QObject* sender)
     fmChannelName->SetChannel(Tag(label));
     fmChannelName->SetName(label->text());
     fmChannelName->exec();
+}
+
+void TfmMain::CloseDeviceDialogs()
+{
+    // Each list closes its name dialog with it.
+    for (QDialog* dialog : std::initializer_list<QDialog*>{fmStorePreset, fmRecallPreset, fmTest, fmLockSetup, fmFactory})
+        if (dialog->isVisible()) dialog->done(QDialog::Rejected);
 }
 
 void TfmMain::LockClick() { fmLockSetup->exec(); }

@@ -10,12 +10,38 @@ bool MainDialogHost::IsUpdating() const { return window.IsUpdating(); }
 int MainDialogHost::GetDeviceId() const { return window.GetDeviceId(); }
 void MainDialogHost::SendCommand(const LCmd& command, bool append) { window.SendCommand(command, append); }
 
+bool MainDialogHost::ConfirmConnected()
+{
+    if (window.Session().IsConnected()) return true;
+    window.ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
+    return false;
+}
+
+namespace {
+
+// Store and recall need a device that has been read and runs no other operation.
+bool ConfirmOperation(TfmMain& window)
+{
+    if (window.Session().CanStartOperation()) return true;
+    window.ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
+    return false;
+}
+
+}  // namespace
+
 NameBytes8 MainDialogHost::GetChannelName(int channel) const { return window.GetChannelName(channel); }
 void MainDialogHost::SetChannelName(int channel, const NameBytes8& name) { window.SetChannelName(channel, name); }
 
 bool MainDialogHost::IsOnline() const { return window.Session().IsOnline(); }
-void MainDialogHost::StorePreset(int index, const NameBytes14& name) { window.Session().StorePreset(index, name); }
-void MainDialogHost::RecallPreset(int number) { window.Session().RecallPreset(number); }
+void MainDialogHost::StorePreset(int index, const NameBytes14& name)
+{
+    if (ConfirmOperation(window)) window.Session().StorePreset(index, name);
+}
+
+void MainDialogHost::RecallPreset(int number)
+{
+    if (ConfirmOperation(window)) window.Session().RecallPreset(number);
+}
 
 void MainDialogHost::CopyChannel(int source, int destination, bool refresh)
 {

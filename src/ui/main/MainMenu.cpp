@@ -4,10 +4,12 @@
 #include "platform/BitmapButton.h"
 #include "platform/Tag.h"
 #include "ui/dialogs/TfmExit.h"
+#include "ui/main/WindowChrome.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 
 namespace kt58 {
 
@@ -123,6 +125,18 @@ void TfmMain::BuildMenu()
     connect(m.rs232Code, &QAction::triggered, this, &TfmMain::Rs232CodeClick);
     connect(m.link, &QAction::triggered, this, &TfmMain::LinkClick);
     connect(m.copy, &QAction::triggered, this, &TfmMain::CopyClick);
+
+    // F10 opens the first menu, as on every desktop; the arrow keys then walk the bar.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    menuKey->setShortcut(Qt::Key_F10);
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [bar, file = m.file] {
+        if (bar->isEnabled()) bar->setActiveAction(file->menuAction());
+    });
+
+    StyleWindowChrome(*bar, *frame.formScroll);
 }
 
 void TfmMain::ExitClick() { fmExit->exec(); }

@@ -52,11 +52,8 @@ void MainSessionScreen::ShowPresetsNotRestored(const std::vector<int>& records)
 
 void MainSessionScreen::PromptPanelPassword() { window.PanelPasswordDialog().exec(); }
 
-void MainSessionScreen::ShowPasswordMessage(const QString& text)
-{
-    TfmLockPassWord& dialog = window.PanelPasswordDialog();
-    QMessageBox::information(dialog.isVisible() ? static_cast<QWidget*>(&dialog) : &window, window.windowTitle(), text);
-}
+// In the information dialog, as every other notice.
+void MainSessionScreen::ShowPasswordMessage(const QString& text) { window.InformationDialog().ShowMessage(text); }
 
 void MainSessionScreen::ResetPanelPasswordEntry() { window.PanelPasswordDialog().ResetEntry(); }
 void MainSessionScreen::ClosePanelPassword() { window.PanelPasswordDialog().done(QDialog::Rejected); }
@@ -100,6 +97,7 @@ void MainSessionScreen::ShowOffline()
     window.setWindowTitle(title + QLatin1Char(' ') +
                           QString::fromLatin1(sd::VersionText.data(), qsizetype(sd::VersionText.size())));
     frame.presetBar.lbConInterface->clear();
+    window.CloseDeviceDialogs();
     window.SetLinkControlsEnabled(true);
     SetMainFormEnabled(true);
 }

@@ -3,6 +3,7 @@
 // a wrong password and one without verdict, the test tone, and channel names from the Matrix
 // page and the name list. The session's panel-password timers run shortened.
 #include "MainWindowFixture.h"
+#include "ListChoice.h"
 #include "WindowWaits.h"
 
 #include "SimHost.h"
@@ -213,6 +214,7 @@ TEST_F(DeviceDialogsOnline, LockSetThenClearedAtTheNextConnection)
     QTimer::singleShot(0, window.get(), [&] { window->rzbMenuLinkClick(); });
     ASSERT_TRUE(WaitUntil([&] { return !sim.Device().Locked() && sim.Device().CountReceived(0x27) == 22 && ReadDone(); }, 20000));
     EXPECT_EQ(answerer.texts, QStringList{DeviceSession::PasswordErrorText});
+    EXPECT_TRUE(answerer.standardBoxTexts.isEmpty()) << "shown in the editor's information dialog";
     EXPECT_EQ(Received(0x2D), (std::vector<Bytes>{{0, '1', '1', '1', '1'}, {0, 'K', '7', ' ', ' '}}));
     EXPECT_EQ(sim.Device().CountReceived(0x22), 1) << "the read goes on once, after the accepted password";
     EXPECT_EQ(window->Frame().pageBar.rzbMenuLink->caption(), QStringLiteral("OnLine"));
@@ -235,6 +237,7 @@ TEST_F(DeviceDialogsOnline, APasswordWithoutVerdictTimesOut)
     });
     ASSERT_TRUE(WaitUntil([&] { return !answerer.texts.isEmpty() && Offline(); }, 20000));
     EXPECT_EQ(answerer.texts, QStringList{DeviceSession::CheckTimeOutText});
+    EXPECT_TRUE(answerer.standardBoxTexts.isEmpty()) << "shown in the editor's information dialog";
     EXPECT_FALSE(prompt.isVisible());
     EXPECT_EQ(Received(0x2D), (std::vector<Bytes>{{0, '1', '2', '3', '4'}}));
     EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
@@ -261,9 +264,9 @@ TEST_F(DeviceDialogsOnline, EachTestToneChoiceReachesTheDevice)
     const auto click = [](const char* name) {
         return [name](TfmTest& d) { QTest::mouseClick(d.findChild<RadioButton*>(QString::fromLatin1(name)), Qt::LeftButton); };
     };
-    // Through QComboBox's own setter, which acts as the user's choice.
+    // Chosen in the opened list, as the user does.
     const auto pick = [](int index) {
-        return [index](TfmTest& d) { static_cast<QComboBox*>(d.findChild<DropDownList*>(QStringLiteral("cbSineFreq")))->setCurrentIndex(index); };
+        return [index](TfmTest& d) { ChooseInList(*d.findChild<DropDownList*>(QStringLiteral("cbSineFreq")), index); };
     };
     const Case cases[] = {
         {"1KHz while white noise: twice", pick(17), {{3, 17}, {3, 17}}},
