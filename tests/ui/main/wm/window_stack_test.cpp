@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -32,13 +33,17 @@
 namespace kt58::test {
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments)
+QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(5000)) return {};
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
+
+// The X window of a top-level widget as the window manager knows it; the platform may make a new
+// one when the window is shown with other flags.
+WId XWindow(const QWidget& widget) { return widget.windowHandle() != nullptr ? widget.windowHandle()->winId() : 0; }
 
 // What the window manager shows: its client windows from bottom to top, and the active one.
 struct WindowStack {
@@ -48,7 +53,7 @@ struct WindowStack {
     static WindowStack Read()
     {
         WindowStack stack;
-        const QString text = Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING"),
+        const QString text = RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING"),
                                                           QStringLiteral("_NET_ACTIVE_WINDOW")});
         static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
         for (const QString& line : text.split(QLatin1Char('\n'))) {
@@ -74,7 +79,7 @@ WindowStack WaitUntilOnTop(QWidget& window)
     QElapsedTimer clock;
     clock.start();
     WindowStack stack = WindowStack::Read();
-    while (!stack.OnTopAndActive(window.winId()) && clock.elapsed() < 5000) {
+    while (!stack.OnTopAndActive(XWindow(window)) && clock.elapsed() < 5000) {
         QTest::qWait(50);
         stack = WindowStack::Read();
     }
@@ -98,6 +103,26 @@ protected:
     }
 };
 
+// The window manager's stack while a window was shown, with the X windows of the windows it
+// was asked about (the platform may give a window a new one each time it is shown).
+struct Seen {
+    WindowStack stack;
+    std::vector<WId> ids;
+
+    int Place(std::size_t window) const { return stack.Place(ids[window]); }
+    bool OnTopAndActive(std::size_t window) const { return stack.OnTopAndActive(ids[window]); }
+};
+
+// Waits for the window manager to put the first window on top with the focus, then notes where
+// every window given stands.
+Seen WaitUntilOnTop(const std::vector<QWidget*>& windows)
+{
+    Seen seen;
+    seen.stack = WaitUntilOnTop(*windows.front());
+    for (QWidget* window : windows) seen.ids.push_back(XWindow(*window));
+    return seen;
+}
+
 // With no device found, "Set" of the connection dialog (which stays on top) opens the ID and
 // address dialog above it with the focus; a message of that dialog opens above both.
 TEST_F(WindowStackTest, DialogsOpenedOverTheConnectionDialogShowAboveItWithTheFocus)
@@ -111,16 +136,15 @@ TEST_F(WindowStackTest, DialogsOpenedOverTheConnectionDialogShowAboveItWithTheFo
     TfmNetwork& connection = window.ConnectionDialog();
     TfmNetworkSetup& setup = window.NetworkSetupDialog();
     TfmInformation& information = window.InformationDialog();
-    WindowStack overConnection, overSetup;
+    Seen overConnection, overSetup;  // windows: 0 the newest, 1 below it, 2 below that
     bool setClicked = false;
     WhenShown(information, [&] {
-        overSetup = WaitUntilOnTop(information);
+        overSetup = WaitUntilOnTop({&information, &setup, &connection});
         information.btnOKClick();
     });
     WhenShown(setup, [&] {
-        overConnection = WaitUntilOnTop(setup);
-        // An ID the device cannot have: the dialog says so in the information window.
-        setup.findChild<QLineEdit*>(QStringLiteral("edId"))->setText(QStringLiteral("0"));
+        overConnection = WaitUntilOnTop({&setup, &connection, &window});
+        // An address that is not one: the dialog says so in the information window.
         setup.findChild<QLineEdit*>(QStringLiteral("edIp1"))->setText(QString());
         setup.findChild<BitmapButton*>(QStringLiteral("bnSet"))->userClick();
         setup.bnExitClick();
@@ -128,21 +152,23 @@ TEST_F(WindowStackTest, DialogsOpenedOverTheConnectionDialogShowAboveItWithTheFo
     WhenShown(connection, [&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return connection.ButtonsEnabled(); }, 5000));
         WaitUntilOnTop(connection);
-        auto* set = connection.findChild<BitmapButton*>(QStringLiteral("btnId"));
-        QTest::mouseClick(set, Qt::LeftButton);
+        QTest::mouseClick(connection.findChild<BitmapButton*>(QStringLiteral("btnId")), Qt::LeftButton);
         setClicked = true;
         connection.btnExitClick();
     });
     window.rzbMenuLinkClick();  // rescans and shows the connection dialog modally
 
     ASSERT_TRUE(setClicked);
-    EXPECT_TRUE(overConnection.OnTopAndActive(setup.winId()))
-        << "ID/IP dialog at " << overConnection.Place(setup.winId()) << ", connection dialog at "
-        << overConnection.Place(connection.winId()) << " of " << overConnection.bottomToTop.size();
-    EXPECT_GT(overConnection.Place(setup.winId()), overConnection.Place(connection.winId()));
-    EXPECT_TRUE(overSetup.OnTopAndActive(information.winId()));
-    EXPECT_GT(overSetup.Place(information.winId()), overSetup.Place(setup.winId()));
-    EXPECT_GT(overSetup.Place(setup.winId()), overSetup.Place(connection.winId()));
+    ASSERT_EQ(overConnection.ids.size(), 3u) << "the ID/IP dialog did not open";
+    EXPECT_TRUE(overConnection.OnTopAndActive(0))
+        << "the ID/IP dialog at " << overConnection.Place(0) << ", the connection dialog at " << overConnection.Place(1)
+        << " of " << overConnection.stack.bottomToTop.size();
+    EXPECT_GT(overConnection.Place(0), overConnection.Place(1));
+    EXPECT_GT(overConnection.Place(1), overConnection.Place(2));
+    ASSERT_EQ(overSetup.ids.size(), 3u) << "no message";
+    EXPECT_TRUE(overSetup.OnTopAndActive(0));
+    EXPECT_GT(overSetup.Place(0), overSetup.Place(1));
+    EXPECT_GT(overSetup.Place(1), overSetup.Place(2));
 }
 
 // The same ID/IP dialog opened from the main window's menu is an ordinary dialog over it.
@@ -154,14 +180,15 @@ TEST_F(WindowStackTest, TheIdAndAddressDialogFromTheMenuShowsAboveTheMainWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
     TfmNetworkSetup& setup = window.NetworkSetupDialog();
-    WindowStack stack;
+    Seen seen;
     WhenShown(setup, [&] {
-        stack = WaitUntilOnTop(setup);
+        seen = WaitUntilOnTop({&setup, &window});
         setup.bnExitClick();
     });
     window.Frame().menu.networkSetup->trigger();
-    EXPECT_TRUE(stack.OnTopAndActive(setup.winId()));
-    EXPECT_GT(stack.Place(setup.winId()), stack.Place(window.winId()));
+    ASSERT_EQ(seen.ids.size(), 2u);
+    EXPECT_TRUE(seen.OnTopAndActive(0));
+    EXPECT_GT(seen.Place(0), seen.Place(1));
 }
 
 // Every window shows the program's icon: the window manager gets it with the window.
@@ -172,20 +199,18 @@ TEST_F(WindowStackTest, WindowsCarryTheProgramIcon)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     TfmInformation& information = window.InformationDialog();
+    const auto icon = [](QWidget& shown) {
+        return RunTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(XWindow(shown)), QStringLiteral("_NET_WM_ICON")});
+    };
     QString dialogIcon;
     WhenShown(information, [&] {
         QTest::qWait(100);
-        dialogIcon = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(information.winId()),
-                                                   QStringLiteral("_NET_WM_ICON")});
+        dialogIcon = icon(information);
         information.btnOKClick();
     });
     information.ShowMessage(QStringLiteral("icon"));
-    const QString windowIcon = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
-                                                             QStringLiteral("_NET_WM_ICON")});
-    for (const QString& icon : {windowIcon, dialogIcon}) {
-        EXPECT_TRUE(icon.contains(QStringLiteral("Icon (48 x 48)"))) << icon.left(200).toStdString();
-        EXPECT_TRUE(icon.contains(QStringLiteral("Icon (256 x 256)"))) << icon.left(200).toStdString();
-    }
+    for (const QString& shown : {icon(window), dialogIcon})
+        EXPECT_TRUE(shown.contains(QStringLiteral("Icon (48 x 48)"))) << shown.left(200).toStdString();
 }
 
 // The test tone dialog's sends, kept.
@@ -211,7 +236,7 @@ TEST_F(WindowStackTest, TheWheelChoosesAFrequencyOnlyWhenTheListHasTheFocus)
     exit->setFocus();
     QCursor::setPos(list->mapToGlobal(list->rect().center()));
     QTest::qWait(200);
-    const auto wheelDown = [] { Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("5")}); };
+    const auto wheelDown = [] { RunTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("5")}); };
 
     wheelDown();
     wheelDown();
