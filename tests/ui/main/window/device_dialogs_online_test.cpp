@@ -300,6 +300,54 @@ TEST_F(DeviceDialogsOnline, EachTestToneChoiceReachesTheDevice)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// When the link ends, every dialog whose action needs the device closes before the connection
+// dialog opens: a stale preset list cannot offer its presets any more, nor OK do nothing.
+TEST_F(DeviceDialogsOnline, DeviceDialogsCloseWhenTheLinkEnds)
+{
+    struct Case {
+        const char* what;
+        std::function<QDialog&(TfmMain&)> dialog;
+        std::function<void(TfmMain&)> open;
+        std::function<void(TfmMain&)> whileOpen = [](TfmMain&) {};
+    };
+    const Case cases[] = {
+        {"recall list with its name dialog", [](TfmMain& w) -> QDialog& { return w.RecallPresetDialog(); },
+         [](TfmMain& w) { w.Frame().presetBar.bRecall->userClick(); },
+         [](TfmMain& w) { w.RecallPresetDialog().vledPresetNameSelectCell(3); }},
+        {"store list", [](TfmMain& w) -> QDialog& { return w.StorePresetDialog(); },
+         [](TfmMain& w) { w.Frame().presetBar.bStore->userClick(); }},
+        {"test tone", [](TfmMain& w) -> QDialog& { return w.TestToneDialog(); },
+         [](TfmMain& w) { w.Frame().menu.testTone->trigger(); }},
+        {"lock setup", [](TfmMain& w) -> QDialog& { return w.LockSetupDialog(); },
+         [](TfmMain& w) { w.Frame().menu.lock->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        StartAndRead();
+        QDialog& dialog = c.dialog(*window);
+        QStringList openUnderConnection;
+        bool connectionShown = false;
+        TfmNetwork& connection = window->ConnectionDialog();
+        WhenShown(connection, [&] {
+            connectionShown = true;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != &connection && w != window.get()) openUnderConnection << w->objectName();
+            if (dialog.isVisible()) dialog.done(QDialog::Rejected);  // so a failing case ends
+            connection.btnExitClick();
+        });
+        WhenShown(dialog, [&] {
+            c.whileOpen(*window);
+            sim.HangUp();
+        });
+        sim.Device().ClearLog();
+        c.open(*window);
+        EXPECT_TRUE(WaitUntil([&] { return connectionShown; })) << c.what;
+        EXPECT_EQ(openUnderConnection.join(QLatin1Char(' ')).toStdString(), "") << c.what;
+        EXPECT_FALSE(dialog.isVisible()) << c.what;
+        EXPECT_TRUE(Received(0x20).empty() && Received(0x21).empty() && Received(0x2F).empty()) << c.what;
+        window.reset();
+    }
+}
+
 // A click on a channel's name on the Matrix page renames it there, on its page button and in the
 // device, cut on a character boundary; the name list sends only the name that changed.
 TEST_F(DeviceDialogsOnline, ChannelNamesFromTheMatrixPageAndTheNameList)
