@@ -22,6 +22,8 @@ private:
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    // Not the wheel focus: a wheel turned over a list on the way elsewhere must not take it.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (silent_ == 0) emit choiceChanged(index);
     });
@@ -62,6 +64,11 @@ void DropDownList::clear()
 
 void DropDownList::wheelEvent(QWheelEvent* event)
 {
+    // The wheel changes only the list the user is working in; elsewhere it scrolls the window.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
     bool handled = false;
     emit wheelTurning(event->angleDelta().y(), event->modifiers(), event->position().toPoint(), &handled);
     if (handled) {

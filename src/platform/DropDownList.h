@@ -8,6 +8,8 @@ namespace kt58 {
 // choice of the user does (choiceChanged). The editors rely on this: filling or re-selecting
 // a list from the model must not look like an edit.
 //
+// The mouse wheel changes the selection only while the list has the keyboard focus.
+//
 // Change the selection and items from code through the members below. QComboBox's own
 // setters, reached through a QComboBox pointer or the currentIndex property, act like a user.
 class DropDownList : public QComboBox {
@@ -26,7 +28,8 @@ public:
 signals:
     // The user chose another item (click in the list, arrow keys, typing, mouse wheel).
     void choiceChanged(int index);
-    // The wheel turned over the list; a receiver that sets *handled keeps the selection.
+    // The wheel turned over the list while it has the focus; a receiver that sets *handled
+    // keeps the selection.
     void wheelTurning(int delta, Qt::KeyboardModifiers modifiers, QPoint position, bool* handled);
 
 protected:

@@ -157,7 +157,7 @@ TEST_P(FaultRun, TheUserIsToldNothingIsLostAndTheEditorConnectsAgain)
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, &giveUp, [&] {
-        if (observer.told.isEmpty()) window->ProgressDialog().Close();
+        if (observer.told.isEmpty()) window->Dialogs().ProgressDialog().Close();
     });
     if (row.action == Action::PresetFile) {
         window->openFileChooser = [&](const QString&, const QString&) { return presetPath; };

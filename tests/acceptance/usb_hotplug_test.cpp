@@ -51,7 +51,7 @@ TEST_P(UsbHotPlug, UnplugBreaksTheLinkAndTheWindowConnectsAgainOncePluggedIn)
     ASSERT_EQ(Status(), QStringLiteral("Detect HID"));
     QTimer& linkBroken = SessionTimer("tmLinkBroken");
     ASSERT_EQ(SessionTimer("tmHidWatch").interval(), 50);
-    TfmNetwork& dialog = window->ConnectionDialog();
+    TfmNetwork& dialog = window->Dialogs().ConnectionDialog();
 
     Seen seen;
     enum class Step { Unplugged, DialogShown, PluggedIn, Rescanning, Done } step = Step::Unplugged;

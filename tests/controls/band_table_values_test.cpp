@@ -145,7 +145,16 @@ TEST_F(BandTableTest, TypeListChoicesAndTheWheel)
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(TypeList(row), &event);
     };
+    // A list without the focus leaves the wheel to the window around it.
+    TypeList(3)->setFocus();
+    table->SetNowIndex(0);
+    changes->clear();
+    wheel(6);
+    EXPECT_EQ(table->GetTypeValue(6), 0);
+    EXPECT_EQ(changes->count(), 0);
+
     // The main window keeps the wheel from changing a band's type.
+    TypeList(6)->setFocus();
     int wheelRow = -1;
     auto keep = QObject::connect(table, &TMyPEQType8::OnPeqTypeMouseWheel, table,
                                  [&](int row, int delta, Qt::KeyboardModifiers, QPoint, bool* handled) {

@@ -251,6 +251,8 @@ int WindowLook::styleHint(StyleHint hint, const QStyleOption* option, const QWid
 {
     // A list field's drop-down window: a menu panel in a one-pixel border.
     if (hint == SH_ComboBox_PopupFrameStyle && widget && look::IsListField(widget)) return QFrame::Box | QFrame::Plain;
+    // The menu bar is reached from the keyboard: Alt alone or F10, then the arrow keys.
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, data);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/DialogStyle.h"
 
 namespace kt58 {
@@ -36,6 +37,7 @@ TfmAbout::TfmAbout(Translate translate_, QWidget* parent)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(135, 134, 90, 30);
     connect(btnOK, &BitmapButton::clicked, this, &TfmAbout::btnOKClick);
+    SetDialogButtons(*this, *btnOK);
 }
 
 void TfmAbout::showEvent(QShowEvent* event)

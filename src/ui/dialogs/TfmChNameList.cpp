@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "ui/dialogs/ChannelNameHost.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/DialogStyle.h"
 #include "ui/dialogs/NameEntry.h"
 
@@ -58,6 +59,7 @@ TfmChNameList::TfmChNameList(ChannelNameHost& host_, Translate translate_, QWidg
     btnCancel->setGeometry(222, 254, 100, 30);
     connect(btnOK, &BitmapButton::clicked, this, &TfmChNameList::btnOKClick);
     connect(btnCancel, &BitmapButton::clicked, this, &TfmChNameList::btnCancelClick);
+    SetDialogButtons(*this, *btnOK, btnCancel);
 }
 
 void TfmChNameList::showEvent(QShowEvent* event)

@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "ui/dialogs/ChannelNameHost.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/DialogStyle.h"
 #include "ui/dialogs/NameEntry.h"
 
@@ -32,7 +33,6 @@ TfmChannelName::TfmChannelName(ChannelNameHost& host_, Translate translate_, QWi
     edName = new NameEntry(int(NameBytes8().size()), this);
     edName->setObjectName(QStringLiteral("edName"));
     edName->setGeometry(88, 46, 150, 28);
-    connect(edName, &QLineEdit::returnPressed, this, &TfmChannelName::btnOKClick);
     btnOK = new BitmapButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(30, 94, 90, 30);
@@ -41,6 +41,8 @@ TfmChannelName::TfmChannelName(ChannelNameHost& host_, Translate translate_, QWi
     bnCancel->setGeometry(140, 94, 90, 30);
     connect(btnOK, &BitmapButton::clicked, this, &TfmChannelName::btnOKClick);
     connect(bnCancel, &BitmapButton::clicked, this, &TfmChannelName::bnCancelClick);
+    // Enter in the name acts as OK: the edit passes the key on to the dialog.
+    SetDialogButtons(*this, *btnOK, bnCancel);
 }
 
 void TfmChannelName::SetChannel(int channel_)

@@ -4,6 +4,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/DialogStyle.h"
 
 #include <QStyle>
@@ -32,6 +33,7 @@ TfmExit::TfmExit(Translate translate_, QWidget* parent)
     btnCancel->setGeometry(145, 128, 90, 30);
     connect(btnOK, &BitmapButton::clicked, this, &TfmExit::btnOKClick);
     connect(btnCancel, &BitmapButton::clicked, this, &TfmExit::btnExitClick);
+    SetDialogButtons(*this, *btnOK, btnCancel);
 }
 
 void TfmExit::showEvent(QShowEvent* event)

@@ -2,6 +2,7 @@
 
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/DialogStyle.h"
 
 #include <QStyle>
@@ -20,6 +21,7 @@ TfmFactory::TfmFactory(Translate translate_, QWidget* parent)
     bnCancel = question.cancel;
     connect(btnOK, &BitmapButton::clicked, this, &TfmFactory::btnOKClick);
     connect(bnCancel, &BitmapButton::clicked, this, &TfmFactory::bnCancelClick);
+    SetDialogButtons(*this, *btnOK, bnCancel);
 }
 
 void TfmFactory::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/DialogStyle.h"
 
 #include <QStyle>
@@ -28,6 +29,7 @@ TfmInformation::TfmInformation(Translate translate_, QWidget* parent)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(125, 128, 90, 30);
     connect(btnOK, &BitmapButton::clicked, this, &TfmInformation::btnOKClick);
+    SetDialogButtons(*this, *btnOK);
 }
 
 void TfmInformation::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include "model/NameCodec.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/PasswordEntry.h"
 #include "ui/dialogs/PasswordForm.h"
 
@@ -17,9 +18,10 @@ TfmLockPassWord::TfmLockPassWord(Translate translate_, QWidget* parent)
     edName = form.entry;
     btnOK = form.ok;
     bnCancel = form.cancel;
-    connect(edName, &QLineEdit::returnPressed, this, &TfmLockPassWord::RzBmpButton1Click);
     connect(btnOK, &BitmapButton::clicked, this, &TfmLockPassWord::RzBmpButton1Click);
     connect(bnCancel, &BitmapButton::clicked, this, &TfmLockPassWord::bnCancelClick);
+    // Enter in the password acts as OK: the edit passes the key on to the dialog.
+    SetDialogButtons(*this, *btnOK, bnCancel);
 }
 
 TfmLockPassWord::Password TfmLockPassWord::PasswordOf(const QString& text) { return PasswordBytesOf(text); }

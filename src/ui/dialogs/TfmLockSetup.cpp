@@ -5,6 +5,7 @@
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 #include "ui/dialogs/CommandHost.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/PasswordEntry.h"
 #include "ui/dialogs/PasswordForm.h"
 
@@ -22,9 +23,10 @@ TfmLockSetup::TfmLockSetup(CommandHost& host_, Translate translate_, OfferedPass
     edName = form.entry;
     btnOK = form.ok;
     btnExit = form.cancel;
-    connect(edName, &QLineEdit::returnPressed, this, &TfmLockSetup::btnOKClick);
     connect(btnOK, &BitmapButton::clicked, this, &TfmLockSetup::btnOKClick);
     connect(btnExit, &BitmapButton::clicked, this, &TfmLockSetup::btnExitClick);
+    // Enter in the password acts as OK: the edit passes the key on to the dialog.
+    SetDialogButtons(*this, *btnOK, btnExit);
 
     tmClose = new QTimer(this);
     tmClose->setObjectName(QStringLiteral("tmClose"));
@@ -46,6 +48,10 @@ void TfmLockSetup::showEvent(QShowEvent* event)
 
 void TfmLockSetup::btnOKClick()
 {
+    if (!host.ConfirmConnected()) {
+        done(QDialog::Rejected);
+        return;
+    }
     const auto address = static_cast<std::uint8_t>(host.GetDeviceId());
     host.SendCommand(CM_MCS_SET_LOCK(address, edName->Password()), true);
     host.SendCommand(CM_MCS_CMD(address, Code::Disconnect), true);

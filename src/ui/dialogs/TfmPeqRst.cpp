@@ -3,6 +3,7 @@
 #include "common/Channels.h"
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/DialogStyle.h"
 
 #include <QStyle>
@@ -30,6 +31,7 @@ TfmPeqRst::TfmPeqRst(Translate translate_, QWidget* parent)
     btnCancel = question.cancel;
     connect(btnOK, &BitmapButton::clicked, this, &TfmPeqRst::btnOKClick);
     connect(btnCancel, &BitmapButton::clicked, this, &TfmPeqRst::btnExitClick);
+    SetDialogButtons(*this, *btnOK, btnCancel);
 }
 
 void TfmPeqRst::SetChannel(int channel_)

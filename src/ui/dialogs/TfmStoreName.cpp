@@ -4,6 +4,7 @@
 #include "platform/BitmapButton.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/DialogStyle.h"
 #include "ui/dialogs/NameEntry.h"
 
@@ -30,7 +31,6 @@ TfmStoreName::TfmStoreName(Translate translate_, QWidget* parent)
     edName->setObjectName(QStringLiteral("edName"));
     edName->setText(QStringLiteral("Default Preset"));
     edName->setGeometry(66, 46, 160, 28);
-    connect(edName, &QLineEdit::returnPressed, this, &TfmStoreName::btnOKClick);
     btnOK = new BitmapButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(20, 98, 90, 30);
@@ -39,6 +39,8 @@ TfmStoreName::TfmStoreName(Translate translate_, QWidget* parent)
     bnCancel->setGeometry(130, 98, 90, 30);
     connect(btnOK, &BitmapButton::clicked, this, &TfmStoreName::btnOKClick);
     connect(bnCancel, &BitmapButton::clicked, this, &TfmStoreName::bnCancelClick);
+    // Enter in the name acts as OK: the edit passes the key on to the dialog.
+    SetDialogButtons(*this, *btnOK, bnCancel);
 }
 
 void TfmStoreName::SetName(const QString& name) { edName->ShowName(name); }

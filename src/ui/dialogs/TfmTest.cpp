@@ -70,7 +70,8 @@ TfmTest::TfmTest(CommandHost& host_, Translate translate_, QWidget* parent)
     modeButtons[AnalogIn]->setChecked(true);
     for (RadioButton* button : modeButtons)
         connect(button, &RadioButton::selected, this, [this, button] { rbAnalogInClick(button); });
-    connect(cbSineFreq, &DropDownList::choiceChanged, this, &TfmTest::cbSineFreqSelect);
+    // Every choice of the user, also of the frequency already shown.
+    connect(cbSineFreq, &QComboBox::activated, this, &TfmTest::cbSineFreqSelect);
 
     bnExit = new BitmapButton(QStringLiteral("OK"), this);
     bnExit->setObjectName(QStringLiteral("bnExit"));
@@ -96,13 +97,13 @@ void TfmTest::SendMode(int mode)
 
 void TfmTest::rbAnalogInClick(RadioButton* sender)
 {
-    if (host.IsUpdating() || !sender) return;
+    if (host.IsUpdating() || !sender || !host.ConfirmConnected()) return;
     SendMode(Tag(sender));
 }
 
 void TfmTest::cbSineFreqSelect()
 {
-    if (host.IsUpdating()) return;
+    if (host.IsUpdating() || !host.ConfirmConnected()) return;
     // A button that becomes checked runs its own handler, which already sends this choice; the
     // list then sends it once more. The device takes the same source twice.
     modeButtons[SineWave]->setChecked(true);

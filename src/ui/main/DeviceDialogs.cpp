@@ -13,6 +13,7 @@
 #include "ui/dialogs/TfmChNameList.h"
 #include "ui/dialogs/TfmChannelName.h"
 #include "ui/dialogs/TfmCopy.h"
+#include "ui/dialogs/TfmFactory.h"
 #include "ui/dialogs/TfmLinkSel.h"
 #include "ui/dialogs/TfmLockSetup.h"
 #include "ui/dialogs/TfmRecallPreset.h"
@@ -68,6 +69,13 @@ void TfmMain::lbMatrixChNameInAClick(QObject* sender)
     dialogs.fmChannelName->SetChannel(Tag(label));
     dialogs.fmChannelName->SetName(label->text());
     dialogs.fmChannelName->exec();
+}
+
+void TfmMain::CloseDeviceDialogs()
+{
+    // Each list closes its name dialog with it.
+    for (QDialog* dialog : std::initializer_list<QDialog*>{dialogs.fmStorePreset, dialogs.fmRecallPreset, dialogs.fmTest, dialogs.fmLockSetup, dialogs.fmFactory})
+        if (dialog->isVisible()) dialog->done(QDialog::Rejected);
 }
 
 void TfmMain::LockClick() { dialogs.fmLockSetup->exec(); }

@@ -11,6 +11,7 @@
 #include "platform/PushButton.h"
 #include "platform/Tag.h"
 #include "session/DeviceSession.h"
+#include "ui/main/QtTexts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -135,6 +136,7 @@ void TfmMain::SelectLanguage(Translator::Language language)
     m.chineseSimplified->setChecked(language == Translator::Language::ChineseGB);
     m.chineseTraditional->setChecked(false);
     m.english->setChecked(language == Translator::Language::English);
+    SelectQtTexts(language);
     ApplyLanguage();
     frame.pages.channels[0].peqPeq->update();
 }

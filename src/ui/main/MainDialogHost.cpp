@@ -3,6 +3,8 @@
 #include "editors/Editors.h"
 #include "platform/BitmapButton.h"
 #include "session/DeviceSession.h"
+#include "ui/dialogs/TfmInformation.h"
+#include "ui/main/MainDialogs.h"
 #include "ui/main/ModelWiring.h"
 #include "ui/main/TfmMain.h"
 
@@ -12,6 +14,26 @@ bool MainDialogHost::IsUpdating() const { return wiring.IsUpdating(); }
 int MainDialogHost::GetDeviceId() const { return wiring.GetDeviceId(); }
 void MainDialogHost::SendCommand(const LCmd& command, bool append) { wiring.SendCommand(command, append); }
 
+bool MainDialogHost::ConfirmConnected()
+{
+    if (wiring.Session() && wiring.Session()->IsConnected()) return true;
+    SayConnectFirst();
+    return false;
+}
+
+// Store and recall need a device that has been read and runs no other operation.
+bool MainDialogHost::ConfirmOperation()
+{
+    if (wiring.Session() && wiring.Session()->CanStartOperation()) return true;
+    SayConnectFirst();
+    return false;
+}
+
+void MainDialogHost::SayConnectFirst()
+{
+    window.Dialogs().InformationDialog().ShowMessage(window.Translate(QStringLiteral("SID_INFO_CON_FIRST")));
+}
+
 NameBytes8 MainDialogHost::GetChannelName(int channel) const { return editors.matrix.GetChannelName(channel); }
 void MainDialogHost::SetChannelName(int channel, const NameBytes8& name) { editors.matrix.SetChannelName(channel, name); }
 
@@ -19,12 +41,12 @@ bool MainDialogHost::IsOnline() const { return wiring.Session() && wiring.Sessio
 
 void MainDialogHost::StorePreset(int index, const NameBytes14& name)
 {
-    if (wiring.Session()) wiring.Session()->StorePreset(index, name);
+    if (ConfirmOperation()) wiring.Session()->StorePreset(index, name);
 }
 
 void MainDialogHost::RecallPreset(int number)
 {
-    if (wiring.Session()) wiring.Session()->RecallPreset(number);
+    if (ConfirmOperation()) wiring.Session()->RecallPreset(number);
 }
 
 void MainDialogHost::CopyChannel(int source, int destination, bool refresh)

@@ -26,12 +26,13 @@ public:
     bool IsUpdating() const override;
     int GetDeviceId() const override;
     void SendCommand(const LCmd& command, bool append) override;
+    bool ConfirmConnected() override;
 
     // ChannelNameHost
     NameBytes8 GetChannelName(int channel) const override;
     void SetChannelName(int channel, const NameBytes8& name) override;
 
-    // PresetHost
+    // PresetHost: offline, store and recall tell the user to connect first.
     bool IsOnline() const override;
     void StorePreset(int index, const NameBytes14& name) override;
     void RecallPreset(int number) override;
@@ -47,6 +48,9 @@ public:
     void SelectFirstGeqInput() override;
 
 private:
+    bool ConfirmOperation();
+    void SayConnectFirst();
+
     TfmMain& window;
     ModelWiring& wiring;
     Editors& editors;

@@ -4,10 +4,15 @@
 #include "platform/BitmapButton.h"
 #include "platform/Tag.h"
 #include "ui/dialogs/TfmExit.h"
+#include "ui/main/WindowChrome.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
 
 namespace kt58 {
 
@@ -45,6 +50,49 @@ QAction* AddSeparator(QMenu* menu, bool visible = true)
     separator->setVisible(visible);
     return separator;
 }
+
+// The menu bar from the keyboard (F10): the bar takes the keyboard focus and opens its first
+// menu; the arrow keys walk the bar and its menus. Once no item of the bar is in use any more (a
+// command chosen, Escape), the focus goes back to where it was.
+class MenuKeyboard : public QObject {
+public:
+    explicit MenuKeyboard(QMenuBar& menuBar) : QObject(&menuBar), bar(menuBar)
+    {
+        watch.setInterval(50);
+        connect(&watch, &QTimer::timeout, this, [this] {
+            if (bar.activeAction() == nullptr && QApplication::activePopupWidget() == nullptr) GiveBackFocus();
+        });
+    }
+
+    void Open()
+    {
+        if (!bar.isEnabled() || !bar.isVisible() || bar.actions().isEmpty()) return;
+        if (watch.isActive()) {  // F10 again closes the menus
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            bar.setActiveAction(nullptr);
+            GiveBackFocus();
+            return;
+        }
+        QWidget* focused = QApplication::focusWidget();
+        previous = focused != &bar ? focused : nullptr;
+        bar.setFocus(Qt::MenuBarFocusReason);
+        bar.setActiveAction(bar.actions().front());
+        watch.start();
+    }
+
+private:
+    void GiveBackFocus()
+    {
+        watch.stop();
+        if (previous) previous->setFocus(Qt::MenuBarFocusReason);
+        else if (bar.hasFocus()) bar.clearFocus();
+        previous = nullptr;
+    }
+
+    QMenuBar& bar;
+    QTimer watch;
+    QPointer<QWidget> previous;
+};
 
 }  // namespace
 
@@ -123,6 +171,17 @@ void TfmMain::BuildMenu()
     connect(m.rs232Code, &QAction::triggered, this, &TfmMain::Rs232CodeClick);
     connect(m.link, &QAction::triggered, this, &TfmMain::LinkClick);
     connect(m.copy, &QAction::triggered, this, &TfmMain::CopyClick);
+
+    // F10 opens the first menu, as on every desktop.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    menuKey->setShortcut(Qt::Key_F10);
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(menuKey);
+    auto* keyboard = new MenuKeyboard(*bar);
+    connect(menuKey, &QAction::triggered, keyboard, &MenuKeyboard::Open);
+
+    StyleWindowChrome(*bar, *frame.formScroll);
 }
 
 void TfmMain::ExitClick() { dialogs.fmExit->exec(); }

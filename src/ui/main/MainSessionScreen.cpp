@@ -55,11 +55,8 @@ void MainSessionScreen::ShowPresetsNotRestored(const std::vector<int>& records)
 
 void MainSessionScreen::PromptPanelPassword() { dialogs.PanelPasswordDialog().exec(); }
 
-void MainSessionScreen::ShowPasswordMessage(const QString& text)
-{
-    TfmLockPassWord& dialog = dialogs.PanelPasswordDialog();
-    QMessageBox::information(dialog.isVisible() ? static_cast<QWidget*>(&dialog) : &window, window.windowTitle(), text);
-}
+// In the information dialog, as every other notice.
+void MainSessionScreen::ShowPasswordMessage(const QString& text) { dialogs.InformationDialog().ShowMessage(text); }
 
 void MainSessionScreen::ResetPanelPasswordEntry() { dialogs.PanelPasswordDialog().ResetEntry(); }
 void MainSessionScreen::ClosePanelPassword() { dialogs.PanelPasswordDialog().done(QDialog::Rejected); }
@@ -98,6 +95,7 @@ void MainSessionScreen::ShowOffline()
     window.setWindowTitle(title + QLatin1Char(' ') +
                           QString::fromLatin1(sd::VersionText.data(), qsizetype(sd::VersionText.size())));
     frame.presetBar.lbConInterface->clear();
+    window.CloseDeviceDialogs();
     window.SetLinkControlsEnabled(true);
     SetMainFormEnabled(true);
 }

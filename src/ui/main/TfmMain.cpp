@@ -15,6 +15,7 @@
 #include "session/ConnectionScan.h"
 #include "session/DeviceSession.h"
 #include "session/LinkOpener.h"
+#include "ui/dialogs/DialogStacking.h"
 #include "ui/dialogs/TfmAbout.h"
 #include "ui/dialogs/TfmExit.h"
 #include "ui/dialogs/TfmFactory.h"
@@ -50,6 +51,7 @@ TfmMain::TfmMain(MainOptions options_) : options(std::move(options_))
 {
     setObjectName(QStringLiteral("fmMain"));
     pages::InstallWindowLook();
+    InstallDialogStacking();
     BuildFrame();
     BuildMenu();
     BuildTimers();

@@ -83,6 +83,8 @@ public:
 
     // The link button and the Connect menu item.
     void SetLinkControlsEnabled(bool enabled);
+    // Closes the dialogs whose actions need the device: the link has ended.
+    void CloseDeviceDialogs();
 
     // Every control of the window, typed; code reaches controls through these.
     const FrameControls& Frame() const { return frame; }

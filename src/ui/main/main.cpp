@@ -1,5 +1,6 @@
 // Program entry of the editor.
 #include "common/SharedDefinitions.h"
+#include "ui/main/ApplicationSetup.h"
 #include "ui/main/SingleInstance.h"
 #include "ui/main/TfmMain.h"
 
@@ -40,12 +41,9 @@ public:
 int main(int argc, char** argv)
 {
     EditorApplication app(argc, argv);
-    const QString title = Latin1(kt58::SharedDefinitions::ProgramTitle);
-    app.setApplicationName(title + QLatin1Char(' ') + Latin1(kt58::SharedDefinitions::VersionText));
-    // The installed desktop entry's name: a Wayland shell finds the window's icon through it.
-    app.setDesktopFileName(QStringLiteral("kt58-editor"));
+    kt58::SetUpApplication(app);
 
-    kt58::SingleInstance instance(kt58::SingleInstance::KeyFor(title));
+    kt58::SingleInstance instance(kt58::SingleInstance::KeyFor(Latin1(kt58::SharedDefinitions::ProgramTitle)));
     if (instance.AnotherIsRunning()) return 0;
 
     try {

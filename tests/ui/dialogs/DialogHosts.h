@@ -40,6 +40,12 @@ public:
         sent.push_back({std::move(frame), append});
     }
     void MarkCurveChanged(int) override {}
+    // Offline, as the main window tells the user to connect first; each telling is counted.
+    bool ConfirmConnected() override
+    {
+        if (!connected) ++toldToConnect;
+        return connected;
+    }
 
     // ChannelNameHost: the model stores the name and sends it.
     NameBytes8 GetChannelName(int channel) const override { return model.GetChannelName(channel); }
@@ -58,6 +64,8 @@ public:
     }
 
     bool updating = false;
+    bool connected = true;
+    int toldToConnect = 0;
     sim::SimDevice* device = nullptr;
     LUnitControl model{*this};
     std::vector<Sent> sent;

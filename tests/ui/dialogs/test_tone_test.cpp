@@ -3,8 +3,13 @@
 #include "DialogFixture.h"
 #include "DialogHosts.h"
 #include "FrameBytes.h"
+#include "ListChoice.h"
+#include "platform/BitmapButton.h"
 #include "platform/DropDownList.h"
 #include "platform/RadioButton.h"
+
+#include <QApplication>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -19,8 +24,8 @@ class TestToneTest : public kt58::test::DialogTest {
 public:  // the case table reaches the dialog through these
     RadioButton* Button(const char* name) { return dialog->findChild<RadioButton*>(QString::fromLatin1(name)); }
     DropDownList* List() { return dialog->findChild<DropDownList*>(QStringLiteral("cbSineFreq")); }
-    // A frequency as the user picks it: through the list's own setter, which acts like a user.
-    void Pick(int index) { static_cast<QComboBox*>(List())->setCurrentIndex(index); }
+    // A frequency as the user picks it in the opened list.
+    void Pick(int index) { kt58::test::ChooseInList(*List(), index); }
 
     std::vector<BSTM> Frames() const
     {
@@ -80,6 +85,14 @@ TEST_F(TestToneTest, EachChoiceSendsTheSourceAtOnce)
         {"another frequency while the sine is selected: once",
          [](TestToneTest& t) { t.Button("rbSineWave")->setChecked(true); }, [](TestToneTest& t) { t.Pick(30); },
          {Frame(1, 0x39, {3, 30})}, 3, 30},
+        {"the frequency already shown while analog input is selected: the sine, twice",
+         [](TestToneTest& t) {
+             t.Pick(17);
+             t.Button("rbAnalogIn")->setChecked(true);
+         },
+         [](TestToneTest& t) { t.Pick(17); }, {Frame(1, 0x39, {3, 17}), Frame(1, 0x39, {3, 17})}, 3, 17},
+        {"the frequency already shown while the sine is selected: once",
+         [](TestToneTest& t) { t.Pick(17); }, [](TestToneTest& t) { t.Pick(17); }, {Frame(1, 0x39, {3, 17})}, 3, 17},
         {"back to the analog input", [](TestToneTest& t) { t.Pick(12); },
          [](TestToneTest& t) { QTest::mouseClick(t.Button("rbAnalogIn"), Qt::LeftButton); },
          {Frame(1, 0x39, {0, 12})}, 0, 12},
@@ -96,6 +109,45 @@ TEST_F(TestToneTest, EachChoiceSendsTheSourceAtOnce)
         dialog->bnExitClick();
         EXPECT_FALSE(dialog->isVisible()) << c.what;
     }
+}
+
+// A wheel turned over the list while the focus is elsewhere (on the way to another control)
+// changes nothing and sends nothing: with the analog input selected it would switch the device to
+// a loud sine. With the focus, the wheel chooses the next frequency and sends it.
+TEST_F(TestToneTest, TheWheelChoosesOnlyInTheFocusedList)
+{
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    auto* exit = dialog->findChild<BitmapButton*>(QStringLiteral("bnExit"));
+    exit->setFocus();
+    const auto wheel = [&] {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, List()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(List(), &event);
+    };
+    wheel();
+    wheel();
+    EXPECT_EQ(List()->currentIndex(), 0);
+    EXPECT_TRUE(Button("rbAnalogIn")->isChecked());
+    EXPECT_TRUE(host.sent.empty());
+
+    List()->setFocus();
+    wheel();
+    EXPECT_EQ(List()->currentIndex(), 1);
+    EXPECT_EQ(Frames(), (std::vector<BSTM>{Frame(1, 0x39, {3, 1}), Frame(1, 0x39, {3, 1})}));
+}
+
+// Offline the device cannot take a source: each choice tells the user to connect first.
+TEST_F(TestToneTest, OfflineAChoiceSaysConnectFirstAndSendsNothing)
+{
+    dialog->show();
+    host.connected = false;
+    QTest::mouseClick(Button("rbPinkNoise"), Qt::LeftButton);
+    EXPECT_EQ(host.toldToConnect, 1);
+    Pick(17);
+    EXPECT_EQ(host.toldToConnect, 2);
+    EXPECT_TRUE(host.sent.empty());
 }
 
 // The refresh from the model sets the buttons and the list with the updating flag raised.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/dialogs/TfmInformation.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -23,8 +25,9 @@ inline void WhenShown(QWidget& window, std::function<void()> action)
     poll->start(5);
 }
 
-// Answers every message box that shows while it lives with OK and keeps its text; afterAnswer,
-// when given, runs once the box is answered, with its text.
+// Answers every message that shows while it lives, in the information dialog or a standard
+// message box, with OK and keeps its text; afterAnswer, when given, runs once the message is
+// answered, with its text.
 class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(std::function<void(const QString&)> afterAnswer = {})
@@ -32,11 +35,19 @@ public:
         QObject::connect(&poll, &QTimer::timeout, &poll, [this, afterAnswer] {
             const auto windows = QApplication::topLevelWidgets();
             for (QWidget* window : windows) {
-                auto* box = qobject_cast<QMessageBox*>(window);
-                if (!box || !box->isVisible()) continue;
-                const QString text = box->text();
+                if (!window->isVisible()) continue;
+                QString text;
+                if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                    text = box->text();
+                    standardBoxTexts << text;
+                    box->done(QMessageBox::Ok);
+                } else if (auto* information = qobject_cast<TfmInformation*>(window)) {
+                    text = information->Message();
+                    information->btnOKClick();
+                } else {
+                    continue;
+                }
                 texts << text;
-                box->done(QMessageBox::Ok);
                 if (afterAnswer) afterAnswer(text);
             }
         });
@@ -44,6 +55,8 @@ public:
     }
 
     QStringList texts;
+    // Those of them that came in a standard message box instead of the editor's own dialog.
+    QStringList standardBoxTexts;
 
 private:
     QTimer poll;

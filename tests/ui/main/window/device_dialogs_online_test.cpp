@@ -3,6 +3,7 @@
 // a wrong password and one without verdict, the test tone, and channel names from the Matrix
 // page and the name list. The session's panel-password timers run shortened.
 #include "MainWindowFixture.h"
+#include "ListChoice.h"
 #include "WindowWaits.h"
 
 #include "SimHost.h"
@@ -213,6 +214,7 @@ TEST_F(DeviceDialogsOnline, LockSetThenClearedAtTheNextConnection)
     QTimer::singleShot(0, window.get(), [&] { window->rzbMenuLinkClick(); });
     ASSERT_TRUE(WaitUntil([&] { return !sim.Device().Locked() && sim.Device().CountReceived(0x27) == 22 && ReadDone(); }, 20000));
     EXPECT_EQ(answerer.texts, QStringList{DeviceSession::PasswordErrorText});
+    EXPECT_TRUE(answerer.standardBoxTexts.isEmpty()) << "shown in the editor's information dialog";
     EXPECT_EQ(Received(0x2D), (std::vector<Bytes>{{0, '1', '1', '1', '1'}, {0, 'K', '7', ' ', ' '}}));
     EXPECT_EQ(sim.Device().CountReceived(0x22), 1) << "the read goes on once, after the accepted password";
     EXPECT_EQ(window->Frame().pageBar.rzbMenuLink->caption(), QStringLiteral("OnLine"));
@@ -235,6 +237,7 @@ TEST_F(DeviceDialogsOnline, APasswordWithoutVerdictTimesOut)
     });
     ASSERT_TRUE(WaitUntil([&] { return !answerer.texts.isEmpty() && Offline(); }, 20000));
     EXPECT_EQ(answerer.texts, QStringList{DeviceSession::CheckTimeOutText});
+    EXPECT_TRUE(answerer.standardBoxTexts.isEmpty()) << "shown in the editor's information dialog";
     EXPECT_FALSE(prompt.isVisible());
     EXPECT_EQ(Received(0x2D), (std::vector<Bytes>{{0, '1', '2', '3', '4'}}));
     EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
@@ -261,9 +264,9 @@ TEST_F(DeviceDialogsOnline, EachTestToneChoiceReachesTheDevice)
     const auto click = [](const char* name) {
         return [name](TfmTest& d) { QTest::mouseClick(d.findChild<RadioButton*>(QString::fromLatin1(name)), Qt::LeftButton); };
     };
-    // Through QComboBox's own setter, which acts as the user's choice.
+    // Chosen in the opened list, as the user does.
     const auto pick = [](int index) {
-        return [index](TfmTest& d) { static_cast<QComboBox*>(d.findChild<DropDownList*>(QStringLiteral("cbSineFreq")))->setCurrentIndex(index); };
+        return [index](TfmTest& d) { ChooseInList(*d.findChild<DropDownList*>(QStringLiteral("cbSineFreq")), index); };
     };
     const Case cases[] = {
         {"1KHz while white noise: twice", pick(17), {{3, 17}, {3, 17}}},
@@ -295,6 +298,54 @@ TEST_F(DeviceDialogsOnline, EachTestToneChoiceReachesTheDevice)
     EXPECT_TRUE(shownAsReported);
     EXPECT_EQ(sentOnOpen, 0u);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// When the link ends, every dialog whose action needs the device closes before the connection
+// dialog opens: a stale preset list cannot offer its presets any more, nor OK do nothing.
+TEST_F(DeviceDialogsOnline, DeviceDialogsCloseWhenTheLinkEnds)
+{
+    struct Case {
+        const char* what;
+        std::function<QDialog&(TfmMain&)> dialog;
+        std::function<void(TfmMain&)> open;
+        std::function<void(TfmMain&)> whileOpen = [](TfmMain&) {};
+    };
+    const Case cases[] = {
+        {"recall list with its name dialog", [](TfmMain& w) -> QDialog& { return w.Dialogs().RecallPresetDialog(); },
+         [](TfmMain& w) { w.Frame().presetBar.bRecall->userClick(); },
+         [](TfmMain& w) { w.Dialogs().RecallPresetDialog().vledPresetNameSelectCell(3); }},
+        {"store list", [](TfmMain& w) -> QDialog& { return w.Dialogs().StorePresetDialog(); },
+         [](TfmMain& w) { w.Frame().presetBar.bStore->userClick(); }},
+        {"test tone", [](TfmMain& w) -> QDialog& { return w.Dialogs().TestToneDialog(); },
+         [](TfmMain& w) { w.Frame().menu.testTone->trigger(); }},
+        {"lock setup", [](TfmMain& w) -> QDialog& { return w.Dialogs().LockSetupDialog(); },
+         [](TfmMain& w) { w.Frame().menu.lock->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        StartAndRead();
+        QDialog& dialog = c.dialog(*window);
+        QStringList openUnderConnection;
+        bool connectionShown = false;
+        TfmNetwork& connection = window->Dialogs().ConnectionDialog();
+        WhenShown(connection, [&] {
+            connectionShown = true;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != &connection && w != window.get()) openUnderConnection << w->objectName();
+            if (dialog.isVisible()) dialog.done(QDialog::Rejected);  // so a failing case ends
+            connection.btnExitClick();
+        });
+        WhenShown(dialog, [&] {
+            c.whileOpen(*window);
+            sim.HangUp();
+        });
+        sim.Device().ClearLog();
+        c.open(*window);
+        EXPECT_TRUE(WaitUntil([&] { return connectionShown; })) << c.what;
+        EXPECT_EQ(openUnderConnection.join(QLatin1Char(' ')).toStdString(), "") << c.what;
+        EXPECT_FALSE(dialog.isVisible()) << c.what;
+        EXPECT_TRUE(Received(0x20).empty() && Received(0x21).empty() && Received(0x2F).empty()) << c.what;
+        window.reset();
+    }
 }
 
 // A click on a channel's name on the Matrix page renames it there, on its page button and in the

@@ -8,6 +8,7 @@
 #include "model/LUnitControl.h"
 #include "ui/dialogs/TfmChNameList.h"
 #include "ui/dialogs/TfmCopy.h"
+#include "ui/dialogs/TfmInformation.h"
 #include "ui/dialogs/TfmLinkSel.h"
 #include "ui/dialogs/TfmLockSetup.h"
 #include "ui/dialogs/TfmRecallPreset.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <functional>
 #include <vector>
@@ -106,7 +108,8 @@ TEST_F(RefreshTest, NamesShowAsTheDeviceEncodesThem)
 }
 
 // The refresh finds the test-tone dialog's controls by name and sets them under the raised flag;
-// a choice of the user afterwards goes out at once.
+// a choice of the user afterwards reaches its handler at once, which offline tells the user to
+// connect first.
 TEST_F(RefreshTest, TheRefreshShowsTheTestSignalInItsDialogWithoutSending)
 {
     WriteNonFactoryState(Image());  // sine at 1 kHz
@@ -117,28 +120,76 @@ TEST_F(RefreshTest, TheRefreshShowsTheTestSignalInItsDialogWithoutSending)
     EXPECT_EQ(dialog.findChild<DropDownList*>(QStringLiteral("cbSineFreq"))->currentIndex(), 17);
     EXPECT_TRUE(window->sent.empty());
 
+    TfmInformation& information = window->Dialogs().InformationDialog();
+    QString told;
+    WhenShown(information, [&] {
+        told = information.Message();
+        information.btnOKClick();
+    });
     dialog.findChild<RadioButton*>(QStringLiteral("rbPinkNoise"))->click();
-    ASSERT_EQ(window->sent.size(), 1u);
-    EXPECT_EQ(window->sent[0].code, Code::WorkMode);
-    EXPECT_EQ(window->sent[0].payload, (BSTM{1, 17}));
-    EXPECT_TRUE(window->sent[0].append);
+    EXPECT_EQ(told, QStringLiteral("You Must Connect First !!"));
+    EXPECT_TRUE(window->sent.empty());
 }
 
-// Offline the store list sends nothing and shows no name as stored; the preset bar stays.
-TEST_F(RefreshTest, AStoreOfflineChangesNothing)
+// Offline an action that only the device can carry out tells the user to connect first, in the
+// information dialog over the window the user is in, and sends nothing. The store list shows no name
+// as stored and the preset bar stays.
+TEST_F(RefreshTest, OfflineDeviceActionsSayConnectFirstAndChangeNothing)
 {
-    TfmStorePreset& list = window->Dialogs().StorePresetDialog();
-    WhenShown(list, [&] {
-        list.vledPresetNameSelectCell(2);
-        list.NameDialog().findChild<QLineEdit*>(QStringLiteral("edName"))->setText(QStringLiteral("Offline"));
-        list.NameDialog().btnOKClick();
-    });
-    window->sent.clear();
-    F().presetBar.bStore->userClick();
-    EXPECT_FALSE(list.isVisible());
-    EXPECT_TRUE(window->sent.empty());
-    EXPECT_EQ(ListName(list, 2), QStringLiteral("Default Preset"));
-    EXPECT_EQ(ListName(window->Dialogs().RecallPresetDialog(), 3), QStringLiteral("Default Preset"));
+    struct Case {
+        const char* what;
+        QDialog* dialog;
+        std::function<void()> open;
+        std::function<void()> act;
+        QWidget* over;  // the window the message shows over: the list closes before the store
+    };
+    TfmStorePreset& store = window->Dialogs().StorePresetDialog();
+    TfmRecallPreset& recall = window->Dialogs().RecallPresetDialog();
+    TfmLockSetup& lock = window->Dialogs().LockSetupDialog();
+    TfmTest& tone = window->Dialogs().TestToneDialog();
+    const Case cases[] = {
+        {"store", &store, [&] { F().presetBar.bStore->userClick(); },
+         [&] {
+             store.vledPresetNameSelectCell(2);
+             store.NameDialog().findChild<QLineEdit*>(QStringLiteral("edName"))->setText(QStringLiteral("Offline"));
+             store.NameDialog().btnOKClick();
+         },
+         window},
+        {"recall", &recall, [&] { F().presetBar.bRecall->userClick(); },
+         [&] {
+             recall.vledPresetNameSelectCell(3);
+             recall.NameDialog().btnOKClick();
+         },
+         window},
+        {"lock", &lock, [&] { F().menu.lock->trigger(); }, [&] { lock.btnOKClick(); }, &lock},
+        {"test tone", &tone, [&] { F().menu.testTone->trigger(); },
+         [&] {
+             QTest::mouseClick(tone.findChild<RadioButton*>(QStringLiteral("rbPinkNoise")), Qt::LeftButton);
+             tone.bnExitClick();
+         },
+         &tone},
+    };
+    TfmInformation& information = window->Dialogs().InformationDialog();
+    for (const Case& c : cases) {
+        QStringList told;
+        QWindow* over = nullptr;
+        WhenShown(*c.dialog, [&] {
+            WhenShown(information, [&] {
+                told << information.Message();
+                over = information.windowHandle()->transientParent();
+                information.btnOKClick();
+            });
+            c.act();
+        });
+        window->sent.clear();
+        c.open();
+        EXPECT_EQ(told, QStringList{QStringLiteral("You Must Connect First !!")}) << c.what;
+        EXPECT_EQ(over, c.over->windowHandle()) << c.what;
+        EXPECT_FALSE(c.dialog->isVisible()) << c.what;
+        EXPECT_TRUE(window->sent.empty()) << c.what;
+    }
+    EXPECT_EQ(ListName(store, 2), QStringLiteral("Default Preset"));
+    EXPECT_EQ(ListName(recall, 3), QStringLiteral("Default Preset"));
     EXPECT_EQ(F().presetBar.lbPstNum->text(), QStringLiteral("F00"));
 }
 

@@ -6,6 +6,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -82,4 +86,33 @@ TEST_F(MainWindowTest, TheMatrixPageFollowsTheLanguage)
 
     window->EnglishClick();
     EXPECT_EQ(texts(), english);
+}
+
+// Qt's own texts follow the language: a file dialog open at the switch and one opened afterwards
+// label their fields and buttons in Chinese, and in English again after the switch back.
+TEST_F(MainWindowTest, TheFileDialogsFollowTheLanguage)
+{
+    QFileDialog open(window, QStringLiteral("Open"));
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    const auto texts = [](QFileDialog& dialog) {
+        QStringList shown;
+        for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            shown << dialog.findChild<QLabel*>(QString::fromLatin1(name))->text();
+        shown << dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+        return shown.join(QLatin1Char('|'));
+    };
+    const QString english = texts(open);
+    EXPECT_EQ(english, QStringLiteral("Look in:|File &name:|Files of type:|Cancel"));
+
+    window->ChineseSimplifiedClick();
+    QCoreApplication::processEvents();  // the open dialog hears of the switch
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    for (const QString& shown : texts(open).split(QLatin1Char('|'))) EXPECT_TRUE(shown.contains(han)) << shown.toStdString();
+    QFileDialog later(window, QStringLiteral("Save"));
+    later.setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(texts(later).toStdString(), texts(open).toStdString());
+
+    window->EnglishClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts(open).toStdString(), english.toStdString());
 }
