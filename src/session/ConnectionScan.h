@@ -49,6 +49,9 @@ public:
     // Rescan: prepares the network link, then StartScan.
     void Rescan();
     void StartScan();
+    // Working offline: a scan still moving on (after "Link Broken") ends with its candidate, so
+    // no device answers later and overwrites what the user edits offline.
+    void Stop() { EndRunningScan(); }
 
     // ScanListener.
     void ConnectResult(int value) override;

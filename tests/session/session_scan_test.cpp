@@ -89,4 +89,44 @@ TEST(SessionScan, ARescanWhileTheScanMovesOnEndsTheRunningScanFirst)
     host.session = nullptr;
 }
 
+// Working offline after "Link Broken" while the scan still moves on: the candidate the scan is
+// trying then is closed and no later candidate is tried, so the device it would have found
+// never replaces what the user edits offline.
+TEST(SessionScan, WorkingOfflineEndsTheRunningScan)
+{
+    AppReady app;
+    Watchdog watchdog{std::chrono::seconds(60)};
+    sim::SimHost sim;
+    ASSERT_TRUE(sim.Ok());
+    sim::SimFaults slow;
+    slow.delayMs = 200;  // the answer comes well after the user has gone offline
+    sim.Device().SetFaults(slow);
+
+    QTemporaryDir dir;
+    const std::vector<std::string> ports{(dir.path() + QStringLiteral("/missing0")).toStdString(),
+                                         sim.PtyPath().toStdString()};
+    ConnectionScan scan([ports] { return ports; }, ScanTimings{100, 6000, 300, 300});
+    FakeScreen screen;
+    SessionHost host;
+    LUnitControl model{host};
+    DeviceSession session(model, screen, scan, std::make_unique<LinkOpener>(LinkSettings{}));
+    host.session = &session;
+    scan.SetLinks(session);
+    scan.SetShown(true);
+    scan.Rescan();
+
+    ASSERT_TRUE(WaitUntil([&] { return scan.GetStatus() == ConnectionScan::Status::LinkBroken; }));
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) > 0; }));
+    scan.Stop();
+    scan.SetShown(false);
+    EXPECT_FALSE(session.HasOpenLink());
+    for (const char* name : {"tmConnect", "tmWatchDog", "tmRunUsbConnect", "tmRunNetConnect", "tmRunComConnect"})
+        EXPECT_FALSE(scan.findChild<QTimer*>(QString::fromLatin1(name))->isActive()) << name;
+
+    // Time for the device's late answers and a whole read, had the candidate stayed open.
+    EXPECT_FALSE(WaitUntil([&] { return session.IsConnected() || screen.refreshes > 0; }, 1500));
+    EXPECT_EQ(sim.Device().CountReceived(0x13), 0) << "no identify request after going offline";
+    host.session = nullptr;
+}
+
 }  // namespace

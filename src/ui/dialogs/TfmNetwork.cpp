@@ -97,6 +97,7 @@ void TfmNetwork::btnIdClick() { emit setupRequested(); }
 
 void TfmNetwork::btnExitClick()
 {
+    scan.Stop();
     emit offlineChosen();
     done(QDialog::Rejected);
 }
