@@ -200,7 +200,12 @@ void WindowLook::polish(QWidget* widget)
     }
     if (auto* radio = qobject_cast<RadioButton*>(widget)) {
         SetFont(*radio, Font(11));
-        if (!radio->captionColor().isValid()) SetForeground(*radio, QColor(0xc9, 0xd1, 0xda));
+        if (!radio->captionColor().isValid()) {
+            SetForeground(*radio, QColor(0xc9, 0xd1, 0xda));
+            // The check mark takes the text colour: a grey one would barely show in the white
+            // circle, so it is yellow, as on the channel pages' Mag radios.
+            SetColours(*radio, {{QPalette::Text, QColor(Qt::yellow)}});
+        }
         return;
     }
     if (look::IsStepButton(widget)) {
