@@ -21,7 +21,7 @@ class Label : public QLabel {
     Q_PROPERTY(QColor captionColor READ captionColor WRITE setCaptionColor)
 
 public:
-    static constexpr int MinStretch = 70;  // percent of the font's own width
+    static constexpr int MinStretch = 60;  // percent of the font's own width
 
     explicit Label(QWidget* parent = nullptr);
     Label(const QString& caption, QWidget* parent);
