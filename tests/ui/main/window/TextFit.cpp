@@ -141,10 +141,19 @@ std::vector<Clipped> ClippedTexts(const QWidget& control)
     if (qobject_cast<const QHeaderView*>(&control)) return {};
     if (const auto* view = qobject_cast<const QAbstractItemView*>(&control)) return ItemViewClips(*view);
     std::vector<Clipped> out;
-    // Column names, each centred on its column: none may pass the heading's ends or its neighbours.
+    // Column names, each over its column: none may pass the heading's ends or its neighbour.
     if (const auto* heading = qobject_cast<const pages::ColumnHeading*>(&control)) {
-        Q_UNUSED(heading);
-        return out;
+        const QStringList names = heading->ColumnNames();
+        const QList<QRectF> extents = heading->NameExtents();
+        double right = 0;  // where the name before ends
+        for (qsizetype i = 0; i < extents.size(); ++i) {
+            const QRectF& text = extents[i];
+            if (text.left() < right || text.right() > heading->width())
+                out.push_back({heading->objectName() + QStringLiteral("[%1]").arg(i), names[i], text.width(),
+                               std::min<double>(heading->width(), text.right()) - std::max(right, text.left())});
+            right = text.right();
+        }
+        if (!extents.isEmpty()) return out;  // otherwise drawn as a plain caption: fitted as a label
     }
     const std::optional<DrawnText> drawn = DrawnTextOf(control);
     if (!drawn) return out;
