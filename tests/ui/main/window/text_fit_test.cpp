@@ -75,6 +75,10 @@ void WriteNames(TfmMain& window, char c)
     window.StorePresetDialog().NameDialog().SetName(QString::fromStdString(preset));
     window.RecallPresetDialog().NameDialog().SetName(QString::fromStdString(preset));
     window.ChannelNameDialog().SetName(QString::fromStdString(channel));
+    // The editor's own settings shown beside them at their longest: the highest device ID and an
+    // address of four three-digit parts (on the loopback network; nothing connects here).
+    window.SetDeviceId(250);
+    window.SetDeviceIp(0x7FFFFFFF);
 }
 
 const Codes Top{300, 240, 100, 400, 280, 220, 0};
@@ -128,7 +132,9 @@ std::vector<Longest> Table()
                                        {p.matrix.outputs[5].cvdMatrix[1], Prop::Text, "-20.5dB"},
                                        {p.delay.rows[4].cvdDelay, Prop::Text, "680.000ms"},
                                        {p.matrix.rows[0].lbMatrixChName, Prop::Text, "@@@@@@@@"},
-                                       {f.presetBar.lbPstName, Prop::Text, "@@@@@@@@@@@@@@"}};
+                                       {f.presetBar.lbPstName, Prop::Text, "@@@@@@@@@@@@@@"},
+                                       {f.presetBar.lbShowIdNumber, Prop::Text, "ID : 250"},
+                                       {f.presetBar.lbShowIp, Prop::Text, "IP : 127.255.255.255"}};
          }},
         {"delays in metres, names of 'W'", {169, 119, 50, 79, 79, 100, 1}, 'W',
          [](F f) {
@@ -196,6 +202,8 @@ TEST_F(TextFitTest, EveryTextFitsItsControlAtTheLongestValuesInBothLanguages)
             if (chinese) window->EnglishClick();
         }
     }
+    window->SetDeviceId(1);
+    window->SetDeviceIp(0x7F000001);
 }
 
 }  // namespace
