@@ -160,10 +160,15 @@ double LeadingNumber(std::string_view text)
     return negative ? -value : value;
 }
 
-std::string FrequencyText(double frequency)
+std::string FrequencyReadout(double frequency)
 {
     if (frequency >= 1000) return FormatFixed(frequency * 0.001, 2, 4) + "KHz";
-    return Affixed(" ", FormatFixed(frequency, 1, 4), "Hz");
+    return FormatFixed(frequency, 1, 4) + "Hz";
+}
+
+std::string FrequencyText(double frequency)
+{
+    return frequency >= 1000 ? FrequencyReadout(frequency) : " " + FrequencyReadout(frequency);
 }
 
 std::string BandGainText(int code)

@@ -37,8 +37,9 @@ int FreqInputToIndex(double value, bool kHz);
 // without such a number reads 0. The point is the decimal separator whatever the locale.
 double LeadingNumber(std::string_view text);
 
-// Display texts shared by the editors.
-std::string FrequencyText(double frequency);   // "1.00KHz", " 19.7Hz"
+// Display texts shared by the editors and the plots' readouts.
+std::string FrequencyReadout(double frequency);  // "1.00KHz", "19.7Hz"
+std::string FrequencyText(double frequency);   // "1.00KHz", " 19.7Hz": the readout, a blank before Hz
 std::string BandGainText(int code);            // "+0.0dB", "-2.5dB"
 std::string QText(int qIndex);                 // "1.00", "128.00"
 std::string DelayText(int samples, int unit);  // "100.000ms", "34.350m", "112.695ft"

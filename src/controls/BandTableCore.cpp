@@ -350,10 +350,11 @@ void BandTableCore::SetColor(int row, const QColor& colour)
 
 void BandTableCore::SetChannelNumber(int rows)
 {
-    // The layout divides by the count, so there is always one row.
-    rows = std::clamp(rows, 1, style_.rowCount);
+    // The count asked for is what is compared: asking a full table for more rows still stores
+    // (the same count) and is announced.
     if (rows == channelNumber_) return;
-    channelNumber_ = rows;
+    // The layout divides by the count, so there is always one row.
+    channelNumber_ = std::clamp(rows, 1, style_.rowCount);
     switch (style_.rowCountChange) {
     case BandTableStyle::RowCountChange::Silent: break;
     case BandTableStyle::RowCountChange::Notifies: Change(); break;

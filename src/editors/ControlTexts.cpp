@@ -25,9 +25,7 @@ QString GeqGain(int p)
 
 QString CrossoverFrequency(int index)
 {
-    const float f = float(IndexToFreq(index));
-    if (f >= 1000) return Text(FormatFixed(f * 0.001, 2, 4)) + QStringLiteral("KHz");
-    return Text(FormatFixed(f, 1, 4)) + QStringLiteral("Hz");
+    return Text(FrequencyReadout(float(IndexToFreq(index))));
 }
 
 QString Level(int p) { return Text(MixGainText(p)); }

@@ -135,7 +135,7 @@ void CurveOverlays::vrbEqShowAllInAClick(int page)
 {
     if (!IsValidChannel(page)) return;
     const pages::ChannelPageControls& controls = pages.channels[std::size_t(page)];
-    // Takes effect when the view paints again.
+    // The view draws its page again and shows it at once.
     controls.fftDraw->SetParameterDisplay(controls.vrbEqShowAll->isActive());
     pages.fftBoxes[std::size_t(page)]->update();
 }

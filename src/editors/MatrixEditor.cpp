@@ -16,6 +16,7 @@
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 #include "platform/PaintBox.h"
+#include "platform/Panel.h"
 #include "platform/Tag.h"
 #include "platform/UpDown.h"
 #include "platform/ValueEdit.h"
@@ -27,10 +28,11 @@ namespace kt58 {
 
 namespace {
 
-// Heights of the input and output rows beside the diagram at the design size; a taller window
-// spreads them as the rows move.
-constexpr std::array<int, InputCount> InputHeights{31, 103, 175};
-constexpr std::array<int, OutputCount> OutputHeights{0, 41, 83, 124, 166, 206};
+// Where the lines meet the input and output rows, from each row's centre: at the design size
+// the lines end at the heights 31, 103, 175 (inputs) and 0, 41, 83, 124, 166, 206 (outputs).
+// The rows and the diagram spread differently as the window grows, so the ends follow the rows.
+constexpr std::array<int, InputCount> InputOffsets{6, 3, 0};
+constexpr std::array<int, OutputCount> OutputOffsets{-2, -1, 1, 2, 4, 4};
 constexpr int PenWidth = 2;
 
 using Row = pages::MatrixRowControls;
@@ -91,27 +93,44 @@ MatrixEditor::MatrixEditor(EditorHost& host_, const pages::PageAreaControls& pag
 }
 
 std::vector<MatrixEditor::RoutingLine> MatrixEditor::RoutingLines(const std::array<std::uint16_t, 6>& masks, int width,
-                                                                  int extraHeight)
+                                                                  const RowCentres& rows)
 {
     std::vector<RoutingLine> lines;
     for (int i = 0; i < InputCount; ++i) {
-        // Whole-number divisions before the multiplication, as the rows beside move.
-        const int yIn = InputHeights[std::size_t(i)] + i * (extraHeight / 3);
+        const auto in = std::size_t(i);
+        const int yIn = rows.inputs[in] + InputOffsets[in];
         for (int j = 0; j < OutputCount; ++j) {
-            if (!(masks[std::size_t(j)] & (1u << i))) continue;
-            const int yOut = OutputHeights[std::size_t(j)] + (j + 1) * (extraHeight / 7);
-            lines.push_back({i, QLine(0, yIn, width, yOut)});
+            const auto out = std::size_t(j);
+            if (!(masks[out] & (1u << i))) continue;
+            lines.push_back({i, QLine(0, yIn, width, rows.outputs[out] + OutputOffsets[out])});
         }
     }
     return lines;
 }
 
-void MatrixEditor::PaintMatrixRouting(QPainter& painter)
+MatrixEditor::RowCentres MatrixEditor::CurrentRowCentres() const
 {
-    const int width = painter.device() ? painter.device()->width() : 0;
+    const PaintBox& diagram = *pages.matrix.pbMatrix;
+    const auto centre = [&diagram](const QWidget& row) {
+        return diagram.mapFrom(row.parentWidget(), row.geometry().center()).y();
+    };
+    RowCentres centres;
+    for (int i = 0; i < InputCount; ++i) centres.inputs[std::size_t(i)] = centre(*pages.matrix.rows[std::size_t(i)].plMatrix);
+    for (int j = 0; j < OutputCount; ++j)
+        centres.outputs[std::size_t(j)] = centre(*pages.matrix.rows[std::size_t(InputCount + j)].plMatrix);
+    return centres;
+}
+
+std::vector<MatrixEditor::RoutingLine> MatrixEditor::CurrentRoutingLines() const
+{
     std::array<std::uint16_t, OutputCount> masks{};
     for (int j = 0; j < OutputCount; ++j) masks[std::size_t(j)] = host.Model().GetMatrixMask(InputCount + j);
-    for (const RoutingLine& routing : RoutingLines(masks, width, host.ExtraHeight())) {
+    return RoutingLines(masks, pages.matrix.pbMatrix->width(), CurrentRowCentres());
+}
+
+void MatrixEditor::PaintMatrixRouting(QPainter& painter)
+{
+    for (const RoutingLine& routing : CurrentRoutingLines()) {
         const auto colour = SharedDefinitions::CurveColours[std::size_t(routing.input)];
         painter.setPen(QPen(QColor(colour.r, colour.g, colour.b), PenWidth));
         painter.drawLine(routing.line);

@@ -42,11 +42,23 @@ public:
     // handlers below.
     MatrixEditor(EditorHost& host, const pages::PageAreaControls& pages, const pages::PageBarControls& pageBar);
 
+    // The centre height of each row beside the diagram, in the diagram's coordinates.
+    struct RowCentres {
+        std::array<int, 3> inputs{};
+        std::array<int, 6> outputs{};
+    };
+
     // Every input routed to an output, inputs in order and each input's outputs in order (a
     // later input's lines are drawn over an earlier one's). masks[j] is output j's routing
-    // mask; the rows beside the diagram spread with the window's extra height.
-    static std::vector<RoutingLine> RoutingLines(const std::array<std::uint16_t, 6>& masks, int width, int extraHeight);
-    // The lines of the model's routing, in each input's colour, pen width 2, onto pbMatrix.
+    // mask. Each end lies on the row it joins, as far from the row's centre as at the design
+    // size, whatever the window's height.
+    static std::vector<RoutingLine> RoutingLines(const std::array<std::uint16_t, 6>& masks, int width,
+                                                 const RowCentres& rows);
+    // The rows' centres where the window has placed them now.
+    RowCentres CurrentRowCentres() const;
+    // The lines of the model's routing across pbMatrix, between the rows as they stand now.
+    std::vector<RoutingLine> CurrentRoutingLines() const;
+    // Those lines in each input's colour, pen width 2, onto pbMatrix.
     void PaintMatrixRouting(QPainter& painter);
 
     // A routing button was clicked; its down state (already toggled) says routed or not.

@@ -1,5 +1,7 @@
 #include "platform/Label.h"
 
+#include "platform/FittedFont.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -8,9 +10,41 @@ namespace kt58 {
 
 Label::Label(QWidget* parent) : Label(QString(), parent) {}
 
-Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent)
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent), fullFont_(font())
 {
     setMouseTracking(true);
+}
+
+int Label::CaptionWidth() const
+{
+    QRect area = contentsRect().adjusted(margin(), 0, -margin(), 0);
+    int room = indent();
+    if (room < 0 && frameWidth() > 0) room = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (room > 0) {
+        if (alignment() & Qt::AlignLeft) area.setLeft(area.left() + room);
+        if (alignment() & Qt::AlignRight) area.setRight(area.right() - room);
+    }
+    return area.width();
+}
+
+void Label::FitCaption()
+{
+    const QString caption = text();
+    const bool oneLine = !wordWrap() && !caption.contains(u'\n') && textFormat() != Qt::RichText &&
+                         !(textFormat() == Qt::AutoText && Qt::mightBeRichText(caption));
+    const int room = CaptionWidth();
+    const QFont wanted = oneLine && room > 0 ? FittedFont(fullFont_, caption, room, MinStretch) : fullFont_;
+    if (wanted == font()) return;
+    condensing_ = true;
+    setFont(wanted);
+    condensing_ = false;
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    // A font from outside (the window's look, a program) is the one to condense from.
+    if (event->type() == QEvent::FontChange && !condensing_) fullFont_ = font();
+    QLabel::changeEvent(event);
 }
 
 void Label::setCaptionColor(const QColor& colour)
@@ -42,6 +76,7 @@ void Label::PaintBackdrop()
 
 void Label::paintEvent(QPaintEvent* event)
 {
+    FitCaption();
     PaintBackdrop();
     QLabel::paintEvent(event);
 }

@@ -53,6 +53,9 @@ void ValueEdit::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     emit keyPressed(key, event->modifiers());
     if (key == Qt::Key_Return || key == Qt::Key_Enter) emit enterPressed();
+    // A readout's keys are its handlers' alone: no caret moves and nothing is selected. Escape
+    // still reaches the window (a dialog closes on it).
+    if (isReadOnly()) return event->setAccepted(key != Qt::Key_Escape);
     QLineEdit::keyPressEvent(event);
 }
 
@@ -67,8 +70,36 @@ void ValueEdit::focusOutEvent(QFocusEvent* event)
 
 void ValueEdit::mousePressEvent(QMouseEvent* event)
 {
-    QLineEdit::mousePressEvent(event);
+    if (!isReadOnly()) QLineEdit::mousePressEvent(event);
     emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void ValueEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    if (isReadOnly()) return QWidget::mouseMoveEvent(event);
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void ValueEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (isReadOnly()) return QWidget::mouseDoubleClickEvent(event);
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void ValueEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Its menu would only offer to select and copy: a readout has none.
+    if (isReadOnly()) return QWidget::contextMenuEvent(event);
+    QLineEdit::contextMenuEvent(event);
+}
+
+void ValueEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ReadOnlyChange) {
+        setFocusPolicy(isReadOnly() ? Qt::NoFocus : Qt::StrongFocus);
+        if (isReadOnly()) deselect();
+    }
+    QLineEdit::changeEvent(event);
 }
 
 }  // namespace kt58

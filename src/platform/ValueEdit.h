@@ -10,6 +10,10 @@ class TypingLimitValidator;
 // A one-line value field as the editors' typed entry expects it: it reports Enter (Return and
 // keypad Enter) and every loss of focus, so a handler can check and rewrite the text, and it
 // limits what the user types without cutting a longer text that the program shows.
+//
+// A read-only field is a readout: the user cannot give it the focus, place a caret in it or
+// select its text. The program may still give it the focus to hear keys (keyPressed), which
+// move no caret and select nothing there.
 class ValueEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int typingLimit READ typingLimit WRITE setTypingLimit)
@@ -42,6 +46,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     TypingLimitValidator* limiter_;

@@ -131,21 +131,29 @@ TEST(BandVariantsValues, ModelValuesComeBackExactly)
     }
 }
 
+// A row count is compared as asked, before the cap: asking a full table for more rows stores the
+// cap and, on the table that announces row counts, raises OnChange.
 TEST(BandVariantsValues, RowCountChanges)
 {
     struct Case {
         Variant v;
-        int tooMany, stored;
-        int notifications;  // for a change to 5 rows
+        int full, tooMany;
+        int notifications;  // for each of the changes below
     };
-    for (const Case c : {Case{Variant::Type8, 60, 50, 0}, Case{Variant::Gain, 60, 50, 1},
-                         Case{Variant::HpLp, 20, 15, 0}, Case{Variant::Peq, 20, 15, 0}}) {
+    for (const Case c : {Case{Variant::Type8, 50, 60, 0}, Case{Variant::Gain, 50, 60, 1},
+                         Case{Variant::HpLp, 15, 20, 0}, Case{Variant::Peq, 15, 20, 0}}) {
         SCOPED_TRACE(Name(c.v));
         VariantBench bench(c.v);
-        bench.table->SetChannelNumber(5);
-        EXPECT_EQ(bench.changes->count(), c.notifications);
+        bench.table->SetChannelNumber(c.full);
+        bench.changes->clear();
         bench.table->SetChannelNumber(c.tooMany);
-        EXPECT_EQ(bench.table->GetChannelNumber(), c.stored);
+        EXPECT_EQ(bench.table->GetChannelNumber(), c.full);
+        EXPECT_EQ(bench.changes->count(), c.notifications) << "more rows than the table holds";
+        bench.table->SetChannelNumber(c.full);
+        EXPECT_EQ(bench.changes->count(), c.notifications) << "the count it holds already";
+        bench.table->SetChannelNumber(5);
+        EXPECT_EQ(bench.table->GetChannelNumber(), 5);
+        EXPECT_EQ(bench.changes->count(), 2 * c.notifications);
         bench.table->SetChannelNumber(0);
         EXPECT_EQ(bench.table->GetChannelNumber(), 1) << "the layout divides by the row count";
     }

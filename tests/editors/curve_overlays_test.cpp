@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -217,6 +218,28 @@ TEST_F(CurveOverlaysTest, ShowAllShowsEveryMarkersReadoutOnItsOwnPage)
     Click(Page(Out3).vrbEqShowAll);
     EXPECT_FALSE(view.ParameterDisplay());
     EXPECT_EQ(view.grab().toImage(), plain);
+}
+
+// What the view shows changes with the click itself: the readouts appear as the button goes on
+// and go as it goes off, before any other event (a repaint, a page switch) is handled.
+TEST_F(CurveOverlaysTest, ShowAllChangesTheShownPlotAtOnce)
+{
+    ShowPage(Out2);
+    LMyFFTDrawHpLp6dB& view = *Page(Out2).fftDraw;
+    PowerButton& showAll = *Page(Out2).vrbEqShowAll;
+    QCoreApplication::processEvents();
+    const QImage plain = view.ScreenImage();
+    ASSERT_FALSE(plain.isNull());
+
+    QTest::mouseClick(&showAll, Qt::LeftButton);
+    ASSERT_TRUE(showAll.isActive());
+    EXPECT_TRUE(view.ScreenImage() != plain) << "every marker's readout shown at the press";
+    EXPECT_FALSE(view.MarkerReadout(1).empty());
+
+    QTest::mouseClick(&showAll, Qt::LeftButton);
+    ASSERT_FALSE(showAll.isActive());
+    EXPECT_TRUE(view.ScreenImage() == plain) << "the readouts gone at the second press";
+    EXPECT_TRUE(view.MarkerReadout(1).empty());
 }
 
 // InB linked to InA: InB's show buttons on the Gain page and on pages InA and InC are hidden and

@@ -41,20 +41,24 @@ protected:
     }
 };
 
-// Every input routed to every output: the heights at the rows beside the diagram, at the
-// design size and with the window 210 pixels taller; a later input's lines come after (over)
-// an earlier one's.
-TEST(MatrixRouting, LineHeightsAtTheDesignSizeAndTaller)
+// The centres of the rows beside the diagram at the design size, in the diagram's coordinates.
+const MatrixEditor::RowCentres DesignCentres{{25, 100, 175}, {2, 42, 82, 122, 162, 202}};
+
+// Every input routed to every output: at the design size the lines end at the heights 31, 103,
+// 175 and 0, 41, 83, 124, 166, 206; wherever the rows go, each end keeps its distance from its
+// row's centre. A later input's lines come after (over) an earlier one's.
+TEST(MatrixRouting, LineEndsKeepTheirPlaceOnTheirRows)
 {
     struct Case {
-        int extraHeight;
+        const char* what;
+        MatrixEditor::RowCentres rows;
         std::array<int, 3> inputs;
         std::array<int, 6> outputs;
     };
-    const Case cases[] = {{0, {31, 103, 175}, {0, 41, 83, 124, 166, 206}},
-                          {210, {31, 173, 315}, {30, 101, 173, 244, 316, 386}},
-                          // Whole-number divisions first: 20 / 3 = 6 and 20 / 7 = 2.
-                          {20, {31, 109, 187}, {2, 45, 89, 132, 176, 218}}};
+    const Case cases[] = {
+        {"design size", DesignCentres, {31, 103, 175}, {0, 41, 83, 124, 166, 206}},
+        {"rows spread apart", {{40, 175, 310}, {10, 75, 140, 205, 270, 335}}, {46, 178, 310}, {8, 74, 141, 207, 274, 339}},
+    };
     Masks all;
     all.fill(0b111);
     for (const Case& c : cases) {
@@ -62,19 +66,27 @@ TEST(MatrixRouting, LineHeightsAtTheDesignSizeAndTaller)
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 6; ++j)
                 expected.push_back({i, QLine(0, c.inputs[std::size_t(i)], 97, c.outputs[std::size_t(j)])});
-        EXPECT_EQ(MatrixEditor::RoutingLines(all, 97, c.extraHeight), expected) << "extra height " << c.extraHeight;
+        EXPECT_EQ(MatrixEditor::RoutingLines(all, 97, c.rows), expected) << c.what;
     }
 }
 
 TEST(MatrixRouting, OnlyRoutedInputsDrawALine)
 {
-    // InB to Out3 alone: (0, 103) to (W, 83); 210 pixels taller, (0, 173) to (W, 173).
+    // InB to Out3 alone: (0, 103) to (W, 83).
     const Masks inBToOut3{0, 0, 0b010, 0, 0, 0};
-    EXPECT_EQ(MatrixEditor::RoutingLines(inBToOut3, 97, 0), (std::vector<Line>{{1, QLine(0, 103, 97, 83)}}));
-    EXPECT_EQ(MatrixEditor::RoutingLines(inBToOut3, 150, 210), (std::vector<Line>{{1, QLine(0, 173, 150, 173)}}));
-    EXPECT_TRUE(MatrixEditor::RoutingLines({}, 97, 0).empty());
+    EXPECT_EQ(MatrixEditor::RoutingLines(inBToOut3, 97, DesignCentres), (std::vector<Line>{{1, QLine(0, 103, 97, 83)}}));
+    EXPECT_TRUE(MatrixEditor::RoutingLines({}, 97, DesignCentres).empty());
     // Bits beyond the three inputs name no input.
-    EXPECT_TRUE(MatrixEditor::RoutingLines({0xFFF8, 0, 0, 0, 0, 0x8000}, 97, 0).empty());
+    EXPECT_TRUE(MatrixEditor::RoutingLines({0xFFF8, 0, 0, 0, 0, 0x8000}, 97, DesignCentres).empty());
+}
+
+// The rows as the page builds them at the design size: the lines keep the heights they have
+// always had there.
+TEST_F(MatrixEditorTest, RowCentresOfThePageAtTheDesignSize)
+{
+    const MatrixEditor::RowCentres rows = editors.matrix.CurrentRowCentres();
+    EXPECT_EQ(rows.inputs, DesignCentres.inputs);
+    EXPECT_EQ(rows.outputs, DesignCentres.outputs);
 }
 
 // A click toggles the button and sends the output's new mask; the other buttons of the output

@@ -167,6 +167,44 @@ TEST_F(ValueEditTest, MousePressIsReportedWithItsButton)
     EXPECT_EQ(pressed.at(0).at(2).toPoint(), QPoint(4, 6));
 }
 
+// A read-only field is a readout: the user can neither focus it nor select in it, and the
+// program, which may focus it to hear its keys, moves no caret and selects nothing there. It
+// still reports presses and keys; made editable again it takes the focus as before.
+TEST_F(ValueEditTest, AReadOnlyFieldTakesNoFocusAndSelectsNothing)
+{
+    edit->setText(QStringLiteral("20.16KHz"));
+    edit->setReadOnly(true);
+    elsewhere->setFocus();
+    EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);
+    QSignalSpy pressed(edit, &ValueEdit::mousePressed);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(4, 6));
+    EXPECT_TRUE(elsewhere->hasFocus());
+    EXPECT_EQ(pressed.count(), 1);
+    QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(2, 6));
+    QTest::mouseMove(edit, QPoint(edit->width() - 2, 6));
+    QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 2, 6));
+    EXPECT_FALSE(edit->hasSelectedText());
+
+    edit->setFocus();
+    const int caret = edit->cursorPosition();
+    QSignalSpy keys(edit, &ValueEdit::keyPressed);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QList<int> heard;
+    for (const QList<QVariant>& key : keys) heard << key.at(0).toInt();
+    for (const int key : {int(Qt::Key_Left), int(Qt::Key_A), int(Qt::Key_Home)}) EXPECT_TRUE(heard.contains(key)) << key;
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(edit->cursorPosition(), caret);
+    EXPECT_EQ(edit->text(), QStringLiteral("20.16KHz"));
+
+    edit->setReadOnly(false);
+    elsewhere->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(4, 6));
+    EXPECT_TRUE(edit->hasFocus());
+}
+
 }  // namespace
 
 namespace {

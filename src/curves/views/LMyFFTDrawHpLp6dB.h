@@ -121,7 +121,8 @@ public:
     // Marker index was drawn on this view and is not hidden; GetBlockPos of any other index
     // names no marker.
     bool IsBlockShown(int index) const;
-    void SetParameterDisplay(bool on) { FParameterDisplay = on; }
+    // Shows or hides the readouts of every numbered marker, on the screen at once.
+    void SetParameterDisplay(bool on);
     bool ParameterDisplay() const { return FParameterDisplay; }
     void BlockPaint();
     void ShowParam(int type, double gain, double x, float freq, double q, QColor colour);
@@ -259,6 +260,11 @@ public:
     TPaintPage& YLabelPage() { return FYLabelPage; }
     TPaintPage& MouseCoordPage() { return FMouseCoordPage; }
     int OverlayPasses() const { return overlayPasses; }  // overlay passes run so far
+    // The lines the selected band's readout writes (none while it is hidden), and those of
+    // marker index while the markers' readouts are shown (none for a hidden or unnumbered
+    // marker, or the one at the selected band's point, whose readout is the selected one).
+    std::vector<PlotText::PlacedText> SelectedReadout() const;
+    std::vector<PlotText::PlacedText> MarkerReadout(int index) const;
 
 signals:
     void changed(LMyFFTDrawHpLp6dB* sender);
@@ -304,7 +310,7 @@ private:
     void OverlayPass();
     void ResizeOnce();
     void DrawMarkerShape(int kind, int index, double sx, double sy);
-    void DrawReadout(PlotText::ReadoutLines lines, double gain, double x, float freq, double q, QColor colour);
+    void DrawReadout(const std::vector<PlotText::PlacedText>& lines, double gain, double x, QColor colour);
     void PaintFill(int count, bool outlineAfterClosing);
     void DrawLineOverlay(bool dotted);
     void DrawRubberBand();

@@ -30,6 +30,15 @@ QPoint LMyFFTDrawHpLp6dB::GetBlockPos(int index) const
     return FBlockPos[std::size_t(index)];
 }
 
+void LMyFFTDrawHpLp6dB::SetParameterDisplay(bool on)
+{
+    if (on == FParameterDisplay) return;
+    FParameterDisplay = on;
+    // Readouts written on the plot page stay there until the page is drawn anew: drawn again
+    // from its curves and copied to the screen, the page shows the readouts or loses them now.
+    if (FAutoRedraw) DrawPlotsAndLabels();
+}
+
 bool LMyFFTDrawHpLp6dB::IsBlockShown(int index) const
 {
     if (index < 0 || index >= BlockCount) return false;
@@ -67,11 +76,8 @@ void LMyFFTDrawHpLp6dB::BlockPaint()
         const double sy = ScreenY(FBlockY[i]);
         c.SetPenWidth(5);
         DrawMarkerShape(FBlockKind[i], index, sx, sy);
-        // The selected band (exactly at the readout's point) gets its readout elsewhere.
-        if (FBlockKind[i] == 1 && FParameterDisplay && (FBlockX[i] != FParamX || FBlockY[i] != FParamGain)) {
-            ShowParam(PlotText::DisplayTypeOfSection(FBlockType[i]), FBlockGain[i], FBlockX[i],
-                      static_cast<float>(FBlockFreq[i]), FBlockQ[i], Qt::white);
-        }
+        const std::vector<PlotText::PlacedText> readout = MarkerReadout(index);
+        if (!readout.empty()) DrawReadout(readout, FBlockGain[i], FBlockX[i], Qt::white);
         c.SetPenWidth(1);
     }
 }
@@ -86,12 +92,28 @@ PlotText::ReadoutLines LMyFFTDrawHpLp6dB::SelectedReadoutLines(int type) const
     return PlotText::StandardReadout(type);
 }
 
-void LMyFFTDrawHpLp6dB::ShowParam(int type, double gain, double x, float freq, double q, QColor colour)
+std::vector<PlotText::PlacedText> LMyFFTDrawHpLp6dB::MarkerReadout(int index) const
 {
-    DrawReadout(MarkerReadoutLines(type), gain, x, freq, q, colour);
+    if (index < 0 || index >= BlockCount || !FParameterDisplay) return {};
+    const auto i = std::size_t(index);
+    // The selected band (exactly at the readout's point) gets its readout elsewhere.
+    if (FBlockHidden[i] || FBlockKind[i] != 1 || (FBlockX[i] == FParamX && FBlockY[i] == FParamGain)) return {};
+    return PlotText::Readout(MarkerReadoutLines(PlotText::DisplayTypeOfSection(FBlockType[i])), FBlockGain[i],
+                             static_cast<float>(FBlockFreq[i]), FBlockQ[i]);
 }
 
-void LMyFFTDrawHpLp6dB::DrawReadout(PlotText::ReadoutLines lines, double gain, double x, float freq, double q,
+std::vector<PlotText::PlacedText> LMyFFTDrawHpLp6dB::SelectedReadout() const
+{
+    if (!FCurveDisplay) return {};
+    return PlotText::Readout(SelectedReadoutLines(FParamType), FParamGain, FParamFreq, FParamQ);
+}
+
+void LMyFFTDrawHpLp6dB::ShowParam(int type, double gain, double x, float freq, double q, QColor colour)
+{
+    DrawReadout(PlotText::Readout(MarkerReadoutLines(type), gain, freq, q), gain, x, colour);
+}
+
+void LMyFFTDrawHpLp6dB::DrawReadout(const std::vector<PlotText::PlacedText>& lines, double gain, double x,
                                     QColor colour)
 {
     PixelPainter& c = FPlotPage.Canvas();
@@ -101,8 +123,7 @@ void LMyFFTDrawHpLp6dB::DrawReadout(PlotText::ReadoutLines lines, double gain, d
     c.SetPenWidth(1);
     c.SetFontColor(colour);
     c.SetFontSize(8);
-    for (const PlotText::PlacedText& line : PlotText::Readout(lines, gain, freq, q))
-        c.TextOut(TruncPixel(sx - 20), TruncPixel(sy + line.dy), line.text);
+    for (const PlotText::PlacedText& line : lines) c.TextOut(TruncPixel(sx - 20), TruncPixel(sy + line.dy), line.text);
     c.SetFontSize(FTextSize);
 }
 
@@ -121,7 +142,7 @@ void LMyFFTDrawHpLp6dB::DrawCurveFill(int /*type: the stored readout type shapes
 void LMyFFTDrawHpLp6dB::CuveDisplayPaint()
 {
     if (!FCurveDisplay) return;
-    DrawReadout(SelectedReadoutLines(FParamType), FParamGain, FParamX, FParamFreq, FParamQ, FParamColor);
+    DrawReadout(SelectedReadout(), FParamGain, FParamX, FParamColor);
     PaintFill(FillCurveSize, false);
 }
 

@@ -1,17 +1,18 @@
 #include "curves/views/PlotText.h"
 
+#include "common/ValueScales.h"
+
 #include <cmath>
 
 namespace kt58::PlotText {
 
-QString QText(double q) { return QString::asprintf("Q:%4.2f", q); }
+// The numbers are written as the value boxes beside the plot write theirs, so a readout and
+// its box round the same value alike.
+QString QText(double q) { return QStringLiteral("Q:") + QString::fromStdString(FormatFixed(q, 2, 4)); }
 
-QString FreqText(double freq)
-{
-    return freq < 1000 ? QString::asprintf("%4.1fHz", freq) : QString::asprintf("%4.2fKHz", freq * 0.001);
-}
+QString FreqText(double freq) { return QString::fromStdString(FrequencyReadout(freq)); }
 
-QString GainText(double gain) { return QString::asprintf("%4.1fdB", gain); }
+QString GainText(double gain) { return QString::fromStdString(FormatFixed(gain, 1, 4)) + QStringLiteral("dB"); }
 
 std::vector<PlacedText> Readout(ReadoutLines lines, double gain, double freq, double q)
 {

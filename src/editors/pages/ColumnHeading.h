@@ -3,6 +3,8 @@
 #include "platform/Label.h"
 
 #include <QList>
+#include <QRectF>
+#include <QStringList>
 
 namespace kt58::pages {
 
@@ -16,10 +18,17 @@ class ColumnHeading : public Label {
 public:
     ColumnHeading(QList<int> columnCentres, QWidget* parent);
 
+    // The column names of the caption, and where each is drawn (its text's extent; none when
+    // the caption is drawn as it is).
+    QStringList ColumnNames() const;
+    QList<QRectF> NameExtents() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect Cell(qsizetype i, const QString& name) const;
+
     QList<int> centres_;
 };
 

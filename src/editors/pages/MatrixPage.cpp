@@ -59,8 +59,9 @@ MatrixBlockControls MakeBlock(QWidget& row, const QString& stem, const QString& 
 void MakeNameBlock(QWidget& row, const QString& s, int channel, int frameLeft, int nameLeft,
                    int chNameLeft, int labelWidth, int height, MatrixRowControls& controls)
 {
+    constexpr int FrameWidth = 58;
     auto* frame = controls.spMatrixName =
-        MakeShape(&row, "spMatrixName" + s, {frameLeft, 1, 58, height - 2}, NameColour, 5);
+        MakeShape(&row, "spMatrixName" + s, {frameLeft, 1, FrameWidth, height - 2}, NameColour, 5);
     frame->setPenColor(QColor(0x5a, 0x64, 0x72));
     const int half = (height - 2) / 2;
     auto* name = controls.lbMatrixName =
@@ -71,6 +72,9 @@ void MakeNameBlock(QWidget& row, const QString& s, int channel, int frameLeft, i
                                                        {chNameLeft, 1 + half, labelWidth, half}, channel,
                                                        "channelName");
     chName->setIndent(frameLeft + 5 - chNameLeft);
+    // The label reaches past its frame (the window's layout widens both alike): a long name
+    // stays inside the frame, condensed to fit it.
+    chName->setContentsMargins(0, 0, chNameLeft + labelWidth - (frameLeft + FrameWidth - 3), 0);
     chName->setCursor(Qt::PointingHandCursor);
 }
 

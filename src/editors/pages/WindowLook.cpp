@@ -152,7 +152,11 @@ void PolishValueField(QLineEdit& edit, const QString& role)
 {
     const bool readout = role == QLatin1String("readout");
     const int pixels = !readout && look::InDialog(&edit) ? 13 : 11;
-    SetFont(edit, Font(pixels, readout, true));
+    QFont face = Font(pixels, readout, true);
+    // The pages' fields are narrow: their longest values ("20.16KHz" in a 54-pixel box) fit
+    // only in a semi-condensed face.
+    if (!look::InDialog(&edit)) face.setStretch(QFont::SemiCondensed);
+    SetFont(edit, face);
     SetColours(edit, {{QPalette::Text, readout ? QColor(0x6e, 0xe7, 0xa0) : look::FieldText},
                       {QPalette::Highlight, look::Selection}});
     if (!readout && look::InDialog(&edit)) SetColours(edit, {{QPalette::Text, QColor(0x6d, 0x75, 0x80)}}, QPalette::Disabled);
@@ -196,7 +200,12 @@ void WindowLook::polish(QWidget* widget)
     }
     if (auto* radio = qobject_cast<RadioButton*>(widget)) {
         SetFont(*radio, Font(11));
-        if (!radio->captionColor().isValid()) SetForeground(*radio, QColor(0xc9, 0xd1, 0xda));
+        if (!radio->captionColor().isValid()) {
+            SetForeground(*radio, QColor(0xc9, 0xd1, 0xda));
+            // The check mark takes the text colour: a grey one would barely show in the white
+            // circle, so it is yellow, as on the channel pages' Mag radios.
+            SetColours(*radio, {{QPalette::Text, QColor(Qt::yellow)}});
+        }
         return;
     }
     if (look::IsStepButton(widget)) {
@@ -267,9 +276,12 @@ int WindowLook::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
 
 QRect WindowLook::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
 {
-    // One pixel of border, two of padding left and right.
-    if (element == SE_LineEditContents && widget && look::IsValueField(widget))
-        return option->rect.adjusted(3, 1, -3, -1);
+    // One pixel of border; in the secondary windows two more of padding left and right (the
+    // field keeps two of its own on either side of its text).
+    if (element == SE_LineEditContents && widget && look::IsValueField(widget)) {
+        const int side = look::InDialog(widget) ? 3 : 1;
+        return option->rect.adjusted(side, 1, -side, -1);
+    }
     return QProxyStyle::subElementRect(element, option, widget);
 }
 

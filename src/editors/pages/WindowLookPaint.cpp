@@ -30,7 +30,8 @@ void WindowLook::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         if (element == PE_FrameLineEdit) return;
         if (element == PE_PanelLineEdit) {
             const bool disabled = !(option->state & State_Enabled) && look::InDialog(widget);
-            const bool focus = option->state & State_HasFocus;
+            // A readout the program gives the focus (for its keys) shows none.
+            const bool focus = (option->state & State_HasFocus) && !(option->state & State_ReadOnly);
             FrameLook face{look::FieldBackground, focus ? look::FocusBorder : look::FieldBorder, 3};
             if (disabled) face = {QColor(0x2a, 0x2e, 0x34), QColor(0x2f, 0x35, 0x3d), 3};
             PaintFrame(*painter, option->rect, face);

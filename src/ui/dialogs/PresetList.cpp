@@ -3,10 +3,12 @@
 #include "model/NameCodec.h"
 #include "platform/BitmapButton.h"
 #include "platform/Image.h"
+#include "platform/FittedFont.h"
 #include "platform/Label.h"
 #include "ui/dialogs/DialogStyle.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace kt58 {
@@ -17,6 +19,7 @@ constexpr int UserPresetCount = 20;
 constexpr int RowHeight = 20;
 constexpr int NumberColumnWidth = 69;
 constexpr int NameColumnWidth = 126;
+constexpr int MinNameStretch = 70;  // percent: a name of 14 of the widest characters still fits
 
 }  // namespace
 
@@ -65,6 +68,11 @@ PresetList::PresetList(PresetHost& host_, Translate translate_, TfmStoreName::Mo
         vledPresetName->setItem(row, 0, number);
         vledPresetName->setItem(row, 1, new QTableWidgetItem(NameCodec::Device().Decode(names[std::size_t(row)])));
     }
+    // The name column takes what room the list has left once it is laid out.
+    connect(vledPresetName->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == 1)
+            for (int row = 0; row < RowCount(); ++row) FitName(row);
+    });
     connect(vledPresetName, &QTableWidget::cellClicked, this, [this](int row, int) { vledPresetNameSelectCell(row); });
     connect(vledPresetName, &QTableWidget::cellActivated, this, [this](int row, int) { vledPresetNameSelectCell(row); });
 
@@ -89,6 +97,18 @@ void PresetList::SetPresetName(int row, const NameBytes14& name)
     if (row < 0 || row >= RowCount()) return;
     names[std::size_t(row)] = name;
     vledPresetName->item(row, 1)->setText(NameCodec::Device().Decode(name));
+    FitName(row);
+}
+
+void PresetList::FitName(int row)
+{
+    QTableWidgetItem* cell = vledPresetName->item(row, 1);
+    // The cell less its grid line, and the view's margin either side of the text.
+    const int margin = vledPresetName->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vledPresetName) + 1;
+    const QFont full = vledPresetName->font();
+    const int width = vledPresetName->visualItemRect(cell).width() - 2 * margin;
+    const QFont fitted = FittedFont(full, cell->text(), width, MinNameStretch);
+    cell->setData(Qt::FontRole, fitted == full ? QVariant() : QVariant(fitted));
 }
 
 NameBytes14 PresetList::PresetName(int row) const
@@ -105,6 +125,9 @@ void PresetList::showEvent(QShowEvent* event)
     bnCancel->setCaption(translate(QStringLiteral("SID_CANCEL")));
     vledPresetName->setHorizontalHeaderLabels(
         {translate(QStringLiteral("SID_PST_NUM")), translate(QStringLiteral("SID_PST_NAME"))});
+    // Long names are condensed in the list's own face, which its style sheet gives it on show.
+    vledPresetName->ensurePolished();
+    for (int row = 0; row < RowCount(); ++row) FitName(row);
     QDialog::showEvent(event);
 }
 

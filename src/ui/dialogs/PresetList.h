@@ -59,6 +59,8 @@ protected:
 
 private:
     bool HasFactoryRow() const { return mode == TfmStoreName::Mode::Recall; }
+    // A name wider than its cell is shown condensed to fit it.
+    void FitName(int row);
 
     Translate translate;
     TfmStoreName::Mode mode;

@@ -8,8 +8,11 @@
 #include "platform/BitmapButton.h"
 #include "platform/Label.h"
 #include "platform/TransferChart.h"
+#include "platform/ValueEdit.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -177,3 +180,45 @@ TEST_F(PageBehaviour, KeyHelpStartsHidden)
 }
 
 }  // namespace
+
+// Every read-only value box of the pages (the channel gains, the band panel's frequency, Q and
+// gain, the crossover frequencies, the Gain page's gains) is a readout: a click leaves the focus
+// where it was and places no caret, a double-click selects nothing, and one given the focus by
+// the program (the band keys reach the frequency box so) shows no focus frame and no caret.
+TEST_F(PageBehaviour, ReadOnlyBoxesTakeNoFocusCaretOrSelection)
+{
+    QWidget& window = *host().area().window();
+    auto* elsewhere = new QLineEdit(&window);
+    elsewhere->setGeometry(0, 0, 40, 20);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList names;
+    for (const auto* box : host().area().findChildren<kt58::ValueEdit*>())
+        if (box->isReadOnly()) names << box->objectName();
+    for (int c = 0; c <= 8; ++c)
+        for (const char* stem : {"cvdGain", "cvdEqFreq", "cvdEqBw", "cvdEqGain", "cvdLowCutFreq", "cvdHighCutFreq",
+                                 "cvdGainBackup"})
+            EXPECT_TRUE(names.contains(QLatin1String(stem) + ChannelSuffix(c))) << stem << c;
+    for (const QString& page : kt58::test::PageHost::PageNames()) {
+        host().show(page);
+        for (auto* box : host().area().findChildren<kt58::ValueEdit*>()) {
+            if (!box->isReadOnly() || !box->isVisibleTo(&window)) continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+            elsewhere->setFocus();
+            QCoreApplication::processEvents();
+            const QImage unfocused = box->grab().toImage();
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+            EXPECT_TRUE(elsewhere->hasFocus());
+            QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+            EXPECT_FALSE(box->hasSelectedText());
+            box->setFocus();
+            ASSERT_TRUE(box->hasFocus());
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+            EXPECT_FALSE(box->hasSelectedText());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(box->grab().toImage() == unfocused) << "no focus frame, no caret";
+        }
+    }
+}

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QWheelEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <functional>
 #include <memory>
@@ -165,3 +167,38 @@ TEST_F(TestToneTest, TheRefreshFromTheModelSendsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// The middle of a radio button's round indicator as the button draws itself.
+QColor IndicatorCentre(RadioButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect indicator = button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button);
+    return button.grab().toImage().pixelColor(indicator.center());
+}
+
+}  // namespace
+
+// The checked source is marked as plainly as the channel pages' Mag radio marks itself: the same
+// dot, where an unchecked button shows an empty circle.
+TEST_F(TestToneTest, TheCheckedSourceShowsItsDotAsThePagesRadiosDo)
+{
+    dialog->show();
+    QCoreApplication::processEvents();
+    RadioButton& analog = *Button("rbAnalogIn");
+    ASSERT_TRUE(analog.isChecked());
+
+    QWidget page;
+    RadioButton magnitude(QStringLiteral("Mag"), &page);
+    magnitude.setGeometry(0, 0, 54, 20);
+    magnitude.setCaptionColor(Qt::yellow);
+    magnitude.setChecked(true);
+    page.show();
+    QCoreApplication::processEvents();
+
+    const QString dot = IndicatorCentre(analog).name();
+    EXPECT_EQ(dot, IndicatorCentre(magnitude).name());
+    EXPECT_NE(dot, IndicatorCentre(*Button("rbPinkNoise")).name());
+}
