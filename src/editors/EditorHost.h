@@ -28,8 +28,6 @@ public:
     virtual void SetUpdating(bool on) = 0;
     virtual QString Translate(const QString& key) const = 0;
     virtual int CurrentPage() const = 0;
-    // The window's height above its design height, kept by the layout.
-    virtual int ExtraHeight() const = 0;
 
     // Whether a device is connected.
     virtual bool IsOnline() const = 0;

@@ -26,7 +26,6 @@ public:
     void SetUpdating(bool on) override { updating = on; }
     QString Translate(const QString& key) const override { return key; }
     int CurrentPage() const override { return currentPage; }
-    int ExtraHeight() const override { return extraHeight; }
     int GetDeviceId() const override { return 1; }
     bool IsOnline() const override { return online; }
     void ExpectResync() override { ++resyncsExpected; }
@@ -46,7 +45,6 @@ public:
     int levelPollStops = 0;
     int refreshes = 0;
     int currentPage = 11;
-    int extraHeight = 0;
     std::vector<Sent> sent;
     std::vector<int> marked;
     std::vector<int> eqResets;  // the codes the reset question was shown for

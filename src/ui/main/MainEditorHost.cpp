@@ -15,7 +15,6 @@ bool MainEditorHost::IsUpdating() const { return wiring.IsUpdating(); }
 void MainEditorHost::SetUpdating(bool on) { wiring.SetUpdating(on); }
 QString MainEditorHost::Translate(const QString& key) const { return window.Translate(key); }
 int MainEditorHost::CurrentPage() const { return window.CurrentPage(); }
-int MainEditorHost::ExtraHeight() const { return window.ExtraHeight(); }
 bool MainEditorHost::IsOnline() const { return wiring.Session() && wiring.Session()->IsOnline(); }
 
 void MainEditorHost::ExpectResync()

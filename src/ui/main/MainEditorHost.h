@@ -22,7 +22,6 @@ public:
     void SetUpdating(bool on) override;
     QString Translate(const QString& key) const override;
     int CurrentPage() const override;
-    int ExtraHeight() const override;
     bool IsOnline() const override;
     void ExpectResync() override;
     void StopLevelPolling() override;
