@@ -168,7 +168,10 @@ std::string FrequencyReadout(double frequency)
 
 std::string FrequencyText(double frequency)
 {
-    return frequency >= 1000 ? FrequencyReadout(frequency) : " " + FrequencyReadout(frequency);
+    // Built by appending: GCC 12 at -O3 warns falsely on a literal + temporary string here.
+    std::string text(frequency >= 1000 ? "" : " ");
+    text += FrequencyReadout(frequency);
+    return text;
 }
 
 std::string BandGainText(int code)
