@@ -1,5 +1,6 @@
 // The connection scan driving the device session against the simulator, with the scan's real
-// 100 ms steps: a rescan pressed while the scan still moves on ends that scan before it starts.
+// 100 ms steps: a rescan pressed, or working offline chosen, while the scan still moves on ends
+// that scan first.
 #include "FakeScreen.h"
 #include "SessionDoubles.h"
 #include "SimHost.h"
@@ -23,6 +24,34 @@ using namespace kt58::test;
 
 namespace {
 
+// The real scan and session against the simulator. The scan's candidates are a serial port that
+// cannot be opened, then the simulator's pseudo-terminal; the device answers delayMs late.
+struct ScanBench {
+    explicit ScanBench(int delayMs)
+    {
+        sim::SimFaults slow;
+        slow.delayMs = delayMs;
+        sim.Device().SetFaults(slow);
+        timings.connectTimeoutSerialUsbMs = 1000;  // a loaded machine may be slow to answer
+        session = std::make_unique<DeviceSession>(model, screen, scan, std::make_unique<LinkOpener>(LinkSettings{}), timings);
+        host.session = session.get();
+        scan.SetLinks(*session);
+    }
+    ~ScanBench() { host.session = nullptr; }
+
+    AppReady app;
+    Watchdog watchdog{std::chrono::seconds(60)};
+    sim::SimHost sim;
+    QTemporaryDir dir;
+    std::vector<std::string> ports{(dir.path() + QStringLiteral("/missing0")).toStdString(), sim.PtyPath().toStdString()};
+    ConnectionScan scan{[this] { return ports; }, ScanTimings{100, 6000, 300, 300}};
+    FakeScreen screen;
+    SessionHost host;
+    LUnitControl model{host};
+    SessionTimings timings;
+    std::unique_ptr<DeviceSession> session;
+};
+
 // A serial port that cannot be opened shows "Link Broken" and offers the buttons while its
 // watchdog still counts; the scan then moves on to the simulator's pseudo-terminal. The user
 // rescans just as that candidate's connect request reaches the device, whose answers come 30 ms
@@ -30,26 +59,12 @@ namespace {
 // candidate is a network address that refuses the connection: only its watchdog can move on.
 TEST(SessionScan, ARescanWhileTheScanMovesOnEndsTheRunningScanFirst)
 {
-    AppReady app;
-    Watchdog watchdog{std::chrono::seconds(60)};
-    sim::SimHost sim;
-    ASSERT_TRUE(sim.Ok());
-    sim::SimFaults slow;
-    slow.delayMs = 30;
-    sim.Device().SetFaults(slow);
-
-    QTemporaryDir dir;
-    const std::vector<std::string> ports{(dir.path() + QStringLiteral("/missing0")).toStdString(),
-                                         sim.PtyPath().toStdString()};
-    ConnectionScan scan([ports] { return ports; }, ScanTimings{100, 6000, 300, 300});
-    FakeScreen screen;
-    SessionHost host;
-    LUnitControl model{host};
-    SessionTimings timings;
-    timings.connectTimeoutSerialUsbMs = 1000;  // a loaded machine may be slow to answer
-    DeviceSession session(model, screen, scan, std::make_unique<LinkOpener>(LinkSettings{}), timings);
-    host.session = &session;
-    scan.SetLinks(session);
+    ScanBench bench(30);
+    ASSERT_TRUE(bench.sim.Ok());
+    sim::SimHost& sim = bench.sim;
+    ConnectionScan& scan = bench.scan;
+    FakeScreen& screen = bench.screen;
+    DeviceSession& session = *bench.session;
     int closes = 0;
     QObject::connect(&scan, &ConnectionScan::closeRequested, &scan, [&] {
         ++closes;
@@ -86,7 +101,6 @@ TEST(SessionScan, ARescanWhileTheScanMovesOnEndsTheRunningScanFirst)
     EXPECT_EQ(screen.Count("connected " + sim.PtyPath()), 1);
     for (const char* name : {"tmConnect", "tmWatchDog", "tmRunUsbConnect", "tmRunNetConnect", "tmRunComConnect"})
         EXPECT_FALSE(scan.findChild<QTimer*>(QString::fromLatin1(name))->isActive()) << name;
-    host.session = nullptr;
 }
 
 // Working offline after "Link Broken" while the scan still moves on: the candidate the scan is
@@ -94,24 +108,12 @@ TEST(SessionScan, ARescanWhileTheScanMovesOnEndsTheRunningScanFirst)
 // never replaces what the user edits offline.
 TEST(SessionScan, WorkingOfflineEndsTheRunningScan)
 {
-    AppReady app;
-    Watchdog watchdog{std::chrono::seconds(60)};
-    sim::SimHost sim;
-    ASSERT_TRUE(sim.Ok());
-    sim::SimFaults slow;
-    slow.delayMs = 200;  // the answer comes well after the user has gone offline
-    sim.Device().SetFaults(slow);
-
-    QTemporaryDir dir;
-    const std::vector<std::string> ports{(dir.path() + QStringLiteral("/missing0")).toStdString(),
-                                         sim.PtyPath().toStdString()};
-    ConnectionScan scan([ports] { return ports; }, ScanTimings{100, 6000, 300, 300});
-    FakeScreen screen;
-    SessionHost host;
-    LUnitControl model{host};
-    DeviceSession session(model, screen, scan, std::make_unique<LinkOpener>(LinkSettings{}));
-    host.session = &session;
-    scan.SetLinks(session);
+    ScanBench bench(200);  // the answer comes well after the user has gone offline
+    ASSERT_TRUE(bench.sim.Ok());
+    sim::SimHost& sim = bench.sim;
+    ConnectionScan& scan = bench.scan;
+    FakeScreen& screen = bench.screen;
+    DeviceSession& session = *bench.session;
     scan.SetShown(true);
     scan.Rescan();
 
@@ -126,7 +128,6 @@ TEST(SessionScan, WorkingOfflineEndsTheRunningScan)
     // Time for the device's late answers and a whole read, had the candidate stayed open.
     EXPECT_FALSE(WaitUntil([&] { return session.IsConnected() || screen.refreshes > 0; }, 1500));
     EXPECT_EQ(sim.Device().CountReceived(0x13), 0) << "no identify request after going offline";
-    host.session = nullptr;
 }
 
 }  // namespace
