@@ -22,7 +22,6 @@ namespace dc = dynamicscontrols;
 
 namespace {
 
-
 using P = CompressorEditor::Parameter;
 
 bool OnUpDown(P parameter) { return parameter == P::Ratio || parameter == P::Knee; }
@@ -152,7 +151,6 @@ void CompressorEditor::StepChanging(QObject* sender, Parameter parameter, int ne
     links.MirrorComp(output, parameter, newValue);
     links.ShowOtherMembers(output, [this](int member) { ShowCompressor(member, host.Model()); });
 }
-
 
 void CompressorEditor::isCompThresholdOut1MouseDown(QObject* sender)
 {

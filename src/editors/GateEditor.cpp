@@ -23,7 +23,6 @@ namespace dc = dynamicscontrols;
 
 namespace {
 
-
 std::size_t Index(GateEditor::Parameter parameter) { return std::size_t(parameter); }
 
 DynamicsEntry::Rule RuleOf(GateEditor::Parameter parameter)
@@ -114,7 +113,6 @@ void GateEditor::Changed(QObject* sender, Parameter parameter)
     links.MirrorGate(input, parameter, p);
     links.ShowOtherMembers(input, [this](int member) { ShowGate(member, host.Model()); });
 }
-
 
 void GateEditor::cvdGateThresholdInAMouseDown(QObject* sender)
 {

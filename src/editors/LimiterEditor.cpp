@@ -22,7 +22,6 @@ namespace dc = dynamicscontrols;
 
 namespace {
 
-
 using P = LimiterEditor::Parameter;
 
 DynamicsEntry::Rule RuleOf(P parameter)
@@ -133,7 +132,6 @@ void LimiterEditor::udLimitKneeOut1ChangingEx(QObject* sender, int newValue)
     links.MirrorLimit(output, P::Knee, newValue);
     links.ShowOtherMembers(output, [this](int member) { ShowLimiter(member, host.Model()); });
 }
-
 
 void LimiterEditor::isLimitThresholdOut1MouseDown(QObject* sender)
 {

@@ -203,6 +203,9 @@ private:
     // Whether a request of this code is a step of the running operation rather than an edit or
     // a poll.
     bool IsOperationStep(std::uint8_t code) const;
+    // A preset file is being sent and the answer to the level request behind its parameters
+    // ends it.
+    bool PresetFileEndAwaited() const;
     bool OnConnectReply(const BSTM& payload);
     bool OnIdentifyReply(const BSTM& payload);
     bool OnLockStatusReply(const BSTM& payload);

@@ -127,10 +127,9 @@ bool DeviceSession::IsOperationStep(std::uint8_t code) const
     switch (code) {
     case Code::Levels:
         // The level poll is stopped while a preset file is sent: the level request queued
-        // behind its parameters is the one whose answer ends it, and it is answered once the
-        // parameters have moved the bar past the end test's mark (a poll sent just before the
+        // behind its parameters is the one whose answer ends it (a poll sent just before the
         // file is answered before them).
-        return bulkKind == PresetFileBulk && progressPosition > PresetFileEndPosition;
+        return PresetFileEndAwaited();
     case Code::EndOfBulk:
         // The idle poll, or the request whose acknowledge starts a re-read of the device.
         return pendingStep == PendingStep::ResyncRequested;
@@ -197,12 +196,19 @@ bool DeviceSession::OnAcknowledge()
     return true;
 }
 
+bool DeviceSession::PresetFileEndAwaited() const
+{
+    // The parameters have moved the bar past the mark: the next level reply is the one to the
+    // request queued behind them.
+    return bulkKind == PresetFileBulk && progressPosition > PresetFileEndPosition;
+}
+
 bool DeviceSession::OnLevels(const BSTM& payload)
 {
     screen.OnLevelReply(payload);
     // A preset file's download ends with the reply to the level request queued behind its
     // parameters.
-    if (bulkKind != PresetFileBulk || progressPosition <= PresetFileEndPosition) return true;
+    if (!PresetFileEndAwaited()) return true;
     bulkKind = 0;
     SetReplyTimeout(PresetFileEndTimeout);
     SendCommand(CM_MCS_CMD(Id(), Code::EndOfBulk), false);

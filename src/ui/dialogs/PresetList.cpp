@@ -1,9 +1,10 @@
 #include "ui/dialogs/PresetList.h"
 
+#include "model/LUnitControl.h"
 #include "model/NameCodec.h"
 #include "platform/BitmapButton.h"
-#include "platform/Image.h"
 #include "platform/FittedFont.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "ui/dialogs/DialogStyle.h"
 
@@ -15,7 +16,7 @@ namespace kt58 {
 
 namespace {
 
-constexpr int UserPresetCount = 20;
+constexpr int UserPresetCount = LUnitControl::PresetCount;
 constexpr int RowHeight = 20;
 constexpr int NumberColumnWidth = 69;
 constexpr int NameColumnWidth = 126;

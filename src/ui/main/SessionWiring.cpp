@@ -104,7 +104,7 @@ void TfmMain::rzbMenuLinkClick()
     frame.pageBar.rzbMenuLink->setDown(false);
     QAction* connectItem = frame.menu.connected;
     if (session->IsConnected()) {
-        SendCommand(CM_MCS_CMD(std::uint8_t(deviceId), Code::Disconnect), true);
+        SendCommand(CM_MCS_CMD(std::uint8_t(GetDeviceId()), Code::Disconnect), true);
         connectItem->setText(Translate(QStringLiteral("SID_CONNECT")));
         session->StartDelayedDisconnect();
         return;

@@ -131,11 +131,12 @@ QObject* TfmMain::FindComponent(const QString& name) const
 
 QString TfmMain::Translate(const QString& key) const { return translator.Translate(key); }
 
+int TfmMain::GetDeviceId() const { return wiring->GetDeviceId(); }
+
 void TfmMain::SetDeviceId(int id)
 {
-    if (id < 1 || id > 254) return;
-    deviceId = id;
-    if (session) session->SetDeviceId(id);
+    // The session keeps the ID; it refuses one out of range.
+    if (!session || !session->SetDeviceId(id)) return;
     frame.presetBar.lbShowIdNumber->setText(QStringLiteral("ID : %1").arg(id));
 }
 
@@ -143,7 +144,6 @@ void TfmMain::FormCreate()
 {
     const QString title = QString::fromLatin1(sd::ProgramTitle.data(), qsizetype(sd::ProgramTitle.size()));
     setWindowTitle(title + QLatin1Char(' ') + QString::fromLatin1(sd::VersionText.data(), qsizetype(sd::VersionText.size())));
-    SetDeviceId(1);
     editors->curveEdit.dragMarker = -1;
     currentPage = PageGain;
 
@@ -175,8 +175,8 @@ void TfmMain::FormCreate()
     link.hidBackend = options.hidBackend ? options.hidBackend : &HidapiBackend::Instance();
     session = std::make_unique<DeviceSession>(*unitControl, *sessionScreen, *scan, std::make_unique<LinkOpener>(link),
                                               options.sessionTimings);
-    session->SetDeviceId(deviceId);
     wiring->AttachSession(*session, *unitControl);
+    SetDeviceId(1);
     scan->SetLinks(*session);
     initialising = true;
     RefreshFromModel();

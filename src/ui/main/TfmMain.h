@@ -71,7 +71,7 @@ public:
     // model's setters store without sending.
     bool IsUpdating() const;
     void SetUpdating(bool on);
-    int GetDeviceId() const { return deviceId; }
+    int GetDeviceId() const;
 
     // The device: the link, its state and every device operation.
     DeviceSession& Session() { return *session; }
@@ -236,7 +236,6 @@ private:
     mutable bool indexed = false;
 
     // Start-up values; see FormCreate.
-    int deviceId = 1;
     bool initialising = false;
     bool exitConfirmed = false;
     bool shownOnce = false;

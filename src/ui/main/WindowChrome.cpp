@@ -1,5 +1,7 @@
 #include "ui/main/WindowChrome.h"
 
+#include "ui/dialogs/DialogStyle.h"
+
 #include <QAbstractScrollArea>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -64,43 +66,14 @@ QMenu::indicator:checked {
 }
 )";
 
-const char* const ScrollBarRules = R"(
-QScrollBar:vertical {
-    background: #15181c;
-    width: 14px;
-    margin: 0;
-}
-QScrollBar:horizontal {
-    background: #15181c;
-    height: 14px;
-    margin: 0;
-}
-QScrollBar::handle {
-    background: #3a414b;
-    border: 2px solid #15181c;
-    border-radius: 5px;
-    min-height: 24px;
-    min-width: 24px;
-}
-QScrollBar::handle:hover {
-    background: #4a525e;
-}
-QScrollBar::add-line, QScrollBar::sub-line {
-    width: 0;
-    height: 0;
-}
-QScrollBar::add-page, QScrollBar::sub-page {
-    background: none;
-}
-)";
-
 }  // namespace
 
 void StyleWindowChrome(QMenuBar& menuBar, QAbstractScrollArea& formScroll)
 {
     menuBar.setStyleSheet(QString::fromLatin1(MenuRules));
-    // The bars alone: a sheet on the scroll area would reach every control of the pages.
-    const QString bars = QString::fromLatin1(ScrollBarRules);
+    // The scroll bars of the secondary windows. The bars alone: a sheet on the scroll area would
+    // reach every control of the pages.
+    const QString bars = DialogStyleSheet();
     formScroll.horizontalScrollBar()->setStyleSheet(bars);
     formScroll.verticalScrollBar()->setStyleSheet(bars);
     // The corner between the two bars, in their colour.
