@@ -83,7 +83,12 @@ public:
         now = end;
     }
     void Poll() { core.OnPollTimer(); }
-    void HangUp() { core.WorkerEnded(LinkEvent::WaitFailed); }
+    // The connection is lost, or turns out never to have stood.
+    void HangUp(bool neverStood)
+    {
+        if (neverStood) core.OpenFailed("Connection refused");
+        else core.WorkerEnded(LinkEvent::WaitFailed);
+    }
     // The frame awaiting a reply, if any.
     const BSTM* InFlight() const { return core.Busy() && !lastWritten.empty() ? &lastWritten : nullptr; }
 
@@ -103,6 +108,11 @@ private:
     {
         QMetaObject::invokeMethod(
             this, [this, reason] { if (!closed) listener.OnLinkEvent(reason); }, Qt::QueuedConnection);
+    }
+    void ReportOpenFailed(std::string why) override
+    {
+        QMetaObject::invokeMethod(
+            this, [this, why] { if (!closed) listener.OnLinkOpenFailed(why); }, Qt::QueuedConnection);
     }
     void Trace(std::string) override {}
 
@@ -323,7 +333,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (link != nullptr) link->Poll();
             break;
         case 8:
-            if (link != nullptr) link->HangUp();
+            if (link != nullptr) link->HangUp(script.Byte() % 4 == 0);
             break;
         case 9: {  // the user
             const std::uint8_t what = script.Byte();

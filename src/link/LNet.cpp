@@ -26,9 +26,11 @@ bool LNet::Open(MediumSink& sink_, std::string& error)
         if (state == QAbstractSocket::ConnectingState && sink != nullptr) sink->OnConnecting();
     });
     connect(socket.get(), &QTcpSocket::connected, this, [this] {
+        connected = true;
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (sink != nullptr) sink->OnConnected(socket->peerAddress().toString().toStdString());
     });
+    // A refusal the system reports at once (no route, network down) arrives inside this call.
     socket->connectToHost(host, port);
     return true;
 }
@@ -66,8 +68,7 @@ void LNet::OnDisconnected()
 {
     if (failed || sink == nullptr) return;
     OnReadyRead();  // whatever arrived before the hang-up
-    failed = true;
-    sink->OnFailure(LinkEvent::WaitFailed);
+    Fail(socket ? socket->errorString().toStdString() : std::string());
 }
 
 void LNet::OnError(QAbstractSocket::SocketError error)
@@ -76,8 +77,14 @@ void LNet::OnError(QAbstractSocket::SocketError error)
     if (error == QAbstractSocket::RemoteHostClosedError) return;  // disconnected() follows
     // Refused, unreachable, reset: the link cannot go on.
     OnReadyRead();
+    Fail(socket->errorString().toStdString());
+}
+
+void LNet::Fail(const std::string& why)
+{
     failed = true;
-    sink->OnFailure(LinkEvent::WaitFailed);
+    if (connected) sink->OnFailure(LinkEvent::WaitFailed);
+    else sink->OnOpenFailed(why);
 }
 
 }  // namespace kt58

@@ -230,15 +230,23 @@ void LinkCore::OnTimer()
     if (action == ReplyWatch::Action::GiveUp) port.Report(LinkEvent::NoReply);
 }
 
+bool LinkCore::End()
+{
+    std::scoped_lock lock(mutex);
+    if (state != State::Open) return false;
+    state = State::Ended;
+    watch.Stop();
+    return true;
+}
+
 void LinkCore::WorkerEnded(LinkEvent reason)
 {
-    {
-        std::scoped_lock lock(mutex);
-        if (state != State::Open) return;
-        state = State::Ended;
-        watch.Stop();
-    }
-    port.Report(reason);
+    if (End()) port.Report(reason);
+}
+
+void LinkCore::OpenFailed(std::string why)
+{
+    if (End()) port.ReportOpenFailed(std::move(why));
 }
 
 void LinkCore::WriteOut(const BSTM& frame)

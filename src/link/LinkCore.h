@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 
 namespace kt58 {
 
@@ -65,9 +66,15 @@ public:
     void OnTimer();  // the deadline may have passed
     // The medium failed and the worker ends: reported unless the link was closed.
     void WorkerEnded(LinkEvent reason);
+    // The medium failed before it stood (a refused connection): the link ends as by WorkerEnded
+    // and is reported as an open failure with the medium's reason, unless it was closed.
+    void OpenFailed(std::string why);
 
 private:
     enum class State { NotOpen, Open, Ended, Closed };
+
+    // Open -> Ended; false in any other state.
+    bool End();
 
     void SendNext();
     void WriteOut(const BSTM& frame);

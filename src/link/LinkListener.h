@@ -43,6 +43,9 @@ public:
     virtual void OnLinkError(const std::string& /*text*/) {}
     // Every frame submitted before LinkProc::NotifyWhenWritten has been written to the medium.
     virtual void OnLinkWritten() {}
+    // The medium failed before it stood (a network connection refused or unreachable): the
+    // link is dead and never reached the device; why: the system's reason, for the user.
+    virtual void OnLinkOpenFailed(const std::string& /*why*/) {}
     // The network connection is being set up, and stands, with the device's address.
     virtual void OnLinkConnecting() {}
     virtual void OnLinkConnected(const std::string& /*peerAddress*/) {}

@@ -14,8 +14,11 @@ class MediumSink {
 public:
     virtual ~MediumSink() = default;
     virtual void OnBytes(const std::uint8_t* data, std::size_t count) = 0;
-    // The medium is gone (unplugged, hung up, refused): the worker ends.
+    // The medium is gone (unplugged, hung up): the worker ends.
     virtual void OnFailure(LinkEvent reason) = 0;
+    // The medium failed before it ever stood (a connection refused, or no route to the device):
+    // the link never opened. why: the system's reason, for the user.
+    virtual void OnOpenFailed(const std::string& why) = 0;
     // A read or write failed but the medium stays usable ("WRITE ERROR: ...").
     virtual void OnError(const std::string& text) = 0;
     // A connection is being set up, and stands, with the peer's address (network only).

@@ -28,6 +28,8 @@ public:
                                                  std::uint32_t elapsedMs) = 0;
     // Either thread: posted to the owner.
     virtual void Report(LinkEvent reason) = 0;
+    // Worker: the medium failed before it stood (LinkListener::OnLinkOpenFailed); posted.
+    virtual void ReportOpenFailed(std::string why) = 0;
     virtual void Trace(std::string line) = 0;
     // Either thread: what LinkCore::NotifyWhenWritten waited for; posted to the owner.
     virtual void ReportWritten() {}

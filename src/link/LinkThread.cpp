@@ -27,7 +27,11 @@ void LinkThread::run()
     std::unique_ptr<LinkMedium> medium = factory();
     LinkWorker worker(shared->core, *shared->bridge);
     OpenResult result;
-    if (!medium || !medium->Open(worker, result.error)) {
+    const bool mediumOpen = medium && medium->Open(worker, result.error);
+    // A failure the medium reported from inside its Open fails the open as well.
+    if (!mediumOpen || !worker.FailureWhileOpening().empty()) {
+        if (mediumOpen) medium->Close();
+        if (result.error.empty()) result.error = worker.FailureWhileOpening();
         if (result.error.empty()) result.error = "the link could not be opened";
         opened.set_value(std::move(result));
         return;

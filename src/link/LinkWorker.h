@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <string>
+
 namespace kt58 {
 
 class LinkBridge;
@@ -20,9 +22,14 @@ public:
 
     void OnBytes(const std::uint8_t* data, std::size_t count) override;
     void OnFailure(LinkEvent reason) override;
+    void OnOpenFailed(const std::string& why) override;
     void OnError(const std::string& text) override;
     void OnConnecting() override;
     void OnConnected(const std::string& peerAddress) override;
+
+    // Why the medium failed while it was being opened, before the link was open (a connection
+    // refused inside its set-up call); empty when it did not. The open then fails with it.
+    const std::string& FailureWhileOpening() const { return failureWhileOpening; }
 
 private:
     void Rearm();
@@ -31,6 +38,7 @@ private:
     LinkCore& core;
     LinkBridge& bridge;
     QTimer deadline;
+    std::string failureWhileOpening;
 };
 
 }  // namespace kt58

@@ -32,6 +32,11 @@ void TransportPort::Report(LinkEvent reason)
     bridge->PostToOwner([reason](LinkListener& listener) { listener.OnLinkEvent(reason); });
 }
 
+void TransportPort::ReportOpenFailed(std::string why)
+{
+    bridge->PostToOwner([why = std::move(why)](LinkListener& listener) { listener.OnLinkOpenFailed(why); });
+}
+
 void TransportPort::ReportWritten()
 {
     bridge->PostToOwner([](LinkListener& listener) { listener.OnLinkWritten(); });

@@ -20,6 +20,7 @@ public:
     void Write(const BSTM& frame) override;
     std::optional<ReplyVerdict> HandOver(const BSTM& frame, const BSTM& request, std::uint32_t elapsedMs) override;
     void Report(LinkEvent reason) override;
+    void ReportOpenFailed(std::string why) override;
     void Trace(std::string line) override;
     void ReportWritten() override;
 

@@ -144,10 +144,7 @@ void DeviceSession::Connect(LinkKind kind)
     lastOpenError.clear();
     std::unique_ptr<LinkProc> link = opener->Open(kind, *this, Id(), lastOpenError);
     if (!link) {
-        scan.OpenFailed(CandidateName(kind) + QStringLiteral(": ") + QString::fromStdString(lastOpenError));
-        // A serial port that cannot be opened leaves the candidate to the scan's watchdog.
-        if (kind == LinkKind::Serial) ReportLinkBroken();
-        else scan.ConnectResult(0);
+        ReportOpenFailure(kind);
         return;
     }
     router.Attach(std::move(link));
@@ -155,6 +152,27 @@ void DeviceSession::Connect(LinkKind kind)
     SetRetryLimit(ConnectRetryLimit);
     state = LinkState::Connecting;
     Request(Code::Connect, true, Code::Connect);
+}
+
+void DeviceSession::ReportOpenFailure(LinkKind kind)
+{
+    scan.OpenFailed(CandidateName(kind) + QStringLiteral(": ") + QString::fromStdString(lastOpenError));
+    // A serial port that cannot be opened leaves the candidate to the scan's watchdog.
+    if (kind == LinkKind::Serial) ReportLinkBroken();
+    else scan.ConnectResult(0);
+}
+
+// A network connection refused or unreachable is known only once the link's worker runs: the
+// candidate fails as if its link had not opened, instead of waiting for the scan's watchdog.
+void DeviceSession::OnLinkOpenFailed(const std::string& why)
+{
+    const LinkProc* link = router.Link();
+    if (link == nullptr) return;
+    const LinkKind kind = link->Kind();
+    LeaveOnline();
+    CloseLink();
+    lastOpenError = why;
+    ReportOpenFailure(kind);
 }
 
 QString DeviceSession::CandidateName(LinkKind kind) const

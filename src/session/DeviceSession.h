@@ -167,11 +167,15 @@ private:
     void OnLinkTrace(const std::string& line) override;
     void OnLinkError(const std::string& text) override;
     void OnLinkWritten() override;
+    void OnLinkOpenFailed(const std::string& why) override;
     void OnLinkConnecting() override;
     void OnLinkConnected(const std::string& peerAddress) override;
 
     const QString& ComPortName() const { return opener->Settings().serialPortName; }
     void Connect(LinkKind kind);
+    // A candidate's link could not be opened (lastOpenError says why): the scan is told and
+    // moves on, at once for USB and network, at its watchdog for a serial port.
+    void ReportOpenFailure(LinkKind kind);
     // How the window names a link of that kind: "USB", "NET" or the serial port.
     QString CandidateName(LinkKind kind) const;
     // The open link and everything started for it end: a deferred step of it never acts on a

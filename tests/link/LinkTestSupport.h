@@ -50,11 +50,13 @@ public:
     void OnLinkEvent(LinkEvent reason) override { events.push_back(reason); }
     void OnLinkTrace(const std::string& line) override { traces.push_back(line); }
     void OnLinkError(const std::string& text) override { errors.push_back(text); }
+    void OnLinkOpenFailed(const std::string& why) override { openFailures.push_back(why); }
 
     std::vector<Reply> replies;
     std::vector<LinkEvent> events;
     std::vector<std::string> traces;
     std::vector<std::string> errors;
+    std::vector<std::string> openFailures;
     std::function<void(const BSTM&)> onReply;
     // What the owner makes of a reply; every reply is taken without one.
     std::function<ReplyVerdict(const BSTM& frame, const BSTM& request)> verdict;

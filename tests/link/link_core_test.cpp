@@ -47,6 +47,7 @@ public:
         return verdict ? verdict(frame) : ReplyVerdict::Taken;
     }
     void Report(LinkEvent reason) override { events.push_back({now, reason}); }
+    void ReportOpenFailed(std::string why) override { openFailures.push_back(std::move(why)); }
     void Trace(std::string line) override { traces.push_back(std::move(line)); }
     void ReportWritten() override { ++writtenReports; }
 
@@ -84,6 +85,7 @@ public:
     std::vector<Reply_> replies;
     std::vector<Event_> events;
     std::vector<std::string> traces;
+    std::vector<std::string> openFailures;
     std::function<void(const BSTM&)> onReply;
     std::function<ReplyVerdict(const BSTM&)> verdict;  // none: every reply is taken
 };
@@ -369,6 +371,28 @@ TEST(LinkCore, AWorkerThatEndsOnAFailureReportsIt)
     closed.core.Close();
     closed.core.WorkerEnded(LinkEvent::WaitFailed);
     EXPECT_TRUE(closed.events.empty()) << "a worker ending because of Close is no news";
+}
+
+// A connection that never stood ends the link like any failure, but is told as an open failure
+// with the system's reason, once, and not at all after Close.
+TEST(LinkCore, AMediumThatNeverStoodIsReportedAsAnOpenFailure)
+{
+    Rig rig;
+    rig.core.Submit(Gain(3, 1), false);
+    rig.core.OpenFailed("Connection refused");
+    rig.core.OpenFailed("Connection refused");
+    rig.core.WorkerEnded(LinkEvent::WaitFailed);
+    EXPECT_EQ(rig.openFailures, std::vector<std::string>{"Connection refused"});
+    EXPECT_TRUE(rig.events.empty());
+    EXPECT_FALSE(rig.core.IsOpen());
+    EXPECT_FALSE(rig.core.Submit(Gain(3, 2), false));
+    rig.AdvanceTo(20000);
+    EXPECT_TRUE(rig.events.empty()) << "no time-outs once the link has ended";
+
+    Rig closed;
+    closed.core.Close();
+    closed.core.OpenFailed("Connection refused");
+    EXPECT_TRUE(closed.openFailures.empty());
 }
 
 TEST(LinkCore, AStrayFrameBeforeTheWriteDoesNotLoseTheFrameInFlight)

@@ -247,7 +247,9 @@ TEST(SerialLink, APortThatDoesNotExistDoesNotOpen)
     EXPECT_EQ(link.LastError(), "baud rate out of range");
 }
 
-TEST(NetworkLink, ARefusedConnectionIsALinkEvent)
+// A connection refused before it ever stood fails the link's open, with the system's reason,
+// instead of leaving a link that is open with nothing behind it; no link event follows.
+TEST(NetworkLink, ARefusedConnectionFailsTheOpen)
 {
     test::EnsureApp();
     test::Watchdog watchdog;
@@ -258,10 +260,13 @@ TEST(NetworkLink, ARefusedConnectionIsALinkEvent)
     }
     test::Recorder recorder;
     LNetProc link(recorder, 1, QStringLiteral("127.0.0.1"), freePort);
-    ASSERT_TRUE(link.Open());
+    ASSERT_TRUE(link.Open()) << "the connection is set up in the background";
     link.SendFrame(LCmd(1, 0x10).ToBytes(1), true);
-    ASSERT_TRUE(test::WaitFor([&] { return !recorder.events.empty(); }));
-    EXPECT_EQ(recorder.events.front(), LinkEvent::WaitFailed);
+    ASSERT_TRUE(test::WaitFor([&] { return !recorder.openFailures.empty(); }, 1000));
+    EXPECT_EQ(recorder.openFailures, std::vector<std::string>{"Connection refused"});
+    EXPECT_FALSE(link.IsOpen());
+    QTest::qWait(50);
+    EXPECT_TRUE(recorder.events.empty());
 }
 
 }  // namespace

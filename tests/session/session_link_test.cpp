@@ -3,6 +3,9 @@
 
 #include "link/FakeHid.h"
 
+#include <QElapsedTimer>
+#include <QTcpServer>
+
 using namespace kt58;
 using namespace kt58::test;
 
@@ -174,6 +177,38 @@ TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
             << "the scan is told why: " << screen.openFailures[0].toStdString();
         EXPECT_EQ(session.State(), LinkState::Offline);
     }
+}
+
+// A network connection refused at once (a loopback port with no listener, as when the
+// simulator is not running) is known only once the link's worker runs: the candidate still fails
+// within a second as a link that could not be opened, with the system's reason, the session
+// offline and its link closed.
+TEST_F(LinkOpenFailure, ARefusedNetworkConnectionFailsTheCandidateAtOnce)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    LinkSettings refused;
+    refused.deviceAddress = QStringLiteral("127.0.0.1");
+    refused.tcpPort = probe.serverPort();
+    probe.close();
+    DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(refused));
+    screen.dialogVisible = true;  // scanning
+
+    QElapsedTimer clock;
+    clock.start();
+    session.ConnectNet();
+    ASSERT_TRUE(WaitUntil([&] { return !screen.connectResults.empty(); }, 1000))
+        << "state " << int(session.State()) << ", link open " << session.HasOpenLink();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(screen.connectResults, std::vector<int>{0});
+    EXPECT_EQ(screen.openFailures, QStringList{QStringLiteral("NET: Connection refused")});
+    EXPECT_EQ(session.LastOpenError(), "Connection refused");
+    EXPECT_FALSE(session.HasOpenLink());
+    EXPECT_FALSE(session.IsConnecting());
+    EXPECT_EQ(session.State(), LinkState::Offline);
+    QTest::qWait(50);
+    EXPECT_EQ(screen.connectResults.size(), 1u) << "told once";
+    EXPECT_EQ(screen.Count("link broken"), 0);
 }
 
 using SessionTimers = LinkOpenFailure;

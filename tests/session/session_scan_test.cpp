@@ -56,7 +56,7 @@ struct ScanBench {
 // watchdog still counts; the scan then moves on to the simulator's pseudo-terminal. The user
 // rescans just as that candidate's connect request reaches the device, whose answers come 30 ms
 // late, so they would arrive before the new scan's first connect step. The new scan's first
-// candidate is a network address that refuses the connection: only its watchdog can move on.
+// candidate is a network address that refuses the connection, and fails at once.
 TEST(SessionScan, ARescanWhileTheScanMovesOnEndsTheRunningScanFirst)
 {
     ScanBench bench(30);
