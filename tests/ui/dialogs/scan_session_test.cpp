@@ -1,0 +1,127 @@
+// The connection dialog over the real connection scan and device session, against the simulator
+// on loopback: a network candidate that refuses the connection, and the Offline button pressed
+// while the scan still moves on.
+#include "ui/dialogs/TfmNetwork.h"
+
+#include "model/LUnitControl.h"
+#include "platform/BitmapButton.h"
+#include "session/ConnectionScan.h"
+#include "session/DeviceSession.h"
+
+#include "DialogFixture.h"
+#include "SimHost.h"
+#include "session/FakeScreen.h"
+#include "session/SessionDoubles.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace kt58;
+
+namespace {
+
+class ScanSessionTest : public kt58::test::DialogTest {
+protected:
+    void Make(std::vector<std::string> ports, const LinkSettings& settings, ScanTimings timings)
+    {
+        scan = std::make_unique<ConnectionScan>([ports] { return ports; }, timings);
+        SessionTimings sessionTimings;
+        sessionTimings.connectTimeoutSerialUsbMs = 1000;  // a loaded machine may be slow to answer
+        session = std::make_unique<DeviceSession>(model, screen, *scan, std::make_unique<LinkOpener>(settings),
+                                                  sessionTimings);
+        host.session = session.get();
+        scan->SetLinks(*session);
+        dialog = std::make_unique<TfmNetwork>(*scan, Translate(), parent.get());
+    }
+    void TearDown() override
+    {
+        host.session = nullptr;
+        dialog.reset();
+        session.reset();
+        scan.reset();
+    }
+
+    BitmapButton& Button(const char* name) const
+    {
+        auto* button = dialog->findChild<BitmapButton*>(QString::fromLatin1(name));
+        EXPECT_NE(button, nullptr) << name;
+        return *button;
+    }
+
+    sim::SimHost sim;
+    kt58::test::FakeScreen screen;
+    kt58::test::SessionHost host;
+    LUnitControl model{host};
+    std::unique_ptr<ConnectionScan> scan;
+    std::unique_ptr<DeviceSession> session;
+    std::unique_ptr<TfmNetwork> dialog;
+};
+
+// The only candidate is a network address whose port has no listener (the simulator is not
+// running): the dialog says "No Device found." and names the refusal within the scan's two
+// steps, not at the candidate's watchdog, and no link is left open.
+TEST_F(ScanSessionTest, ARefusedNetworkCandidateEndsTheScanWithinItsSteps)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    LinkSettings settings;
+    settings.deviceAddress = QStringLiteral("127.0.0.1");
+    settings.tcpPort = probe.serverPort();
+    probe.close();
+    Make({}, settings, ScanTimings{100, 6000, 10000, 10000});  // a watchdog far beyond the bound
+
+    dialog->show();
+    QElapsedTimer clock;
+    clock.start();
+    Button("btnOK").userClick();
+    EXPECT_EQ(dialog->ScanText(), Text("SID_SCAN_NET"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog->ButtonsEnabled(); }, 1500))
+        << dialog->ScanText().toStdString() << " after " << clock.elapsed() << " ms";
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("No Device found."));
+    EXPECT_EQ(dialog->ReasonText(), QStringLiteral("NET: Connection refused"));
+    EXPECT_FALSE(session->HasOpenLink());
+    EXPECT_EQ(session->State(), LinkState::Offline);
+    EXPECT_TRUE(dialog->isVisible()) << "the user chooses what next";
+}
+
+// "Link Broken" offers the buttons while the scan still moves on to the next serial port, the
+// simulator's pseudo-terminal, whose device answers late. Pressing Offline then ends that scan
+// with its candidate: no link is left open, the device is never asked to identify itself and
+// nothing it holds replaces what the user edits offline.
+TEST_F(ScanSessionTest, TheOfflineButtonEndsAScanThatStillMovesOn)
+{
+    sim::SimFaults slow;
+    slow.delayMs = 200;
+    sim.Device().SetFaults(slow);
+    QTemporaryDir dir;
+    const std::string missing = (dir.path() + QStringLiteral("/missing0")).toStdString();
+    Make({missing, sim.PtyPath().toStdString()}, LinkSettings{}, ScanTimings{100, 6000, 300, 300});
+    QSignalSpy offline(dialog.get(), &TfmNetwork::offlineChosen);
+
+    dialog->show();
+    Button("btnOK").userClick();
+    ASSERT_TRUE(WaitUntil([&] { return scan->GetStatus() == ConnectionScan::Status::LinkBroken; }));
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) > 0; }))
+        << "the scan moved on to the pseudo-terminal";
+    ASSERT_TRUE(session->HasOpenLink());
+    ASSERT_TRUE(Button("btnExit").isEnabled());
+
+    QTest::mouseClick(&Button("btnExit"), Qt::LeftButton);
+    EXPECT_EQ(offline.count(), 1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(session->HasOpenLink());
+
+    // Time for the device's late answers and a whole read, had the candidate stayed open.
+    EXPECT_FALSE(WaitUntil([&] { return session->IsConnected() || screen.refreshes > 0; }, 1500));
+    EXPECT_FALSE(session->HasOpenLink());
+    EXPECT_EQ(sim.Device().CountReceived(0x13), 0) << "no identify request after going offline";
+    EXPECT_EQ(screen.refreshes, 0);
+}
+
+}  // namespace
