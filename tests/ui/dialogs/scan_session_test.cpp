@@ -54,6 +54,10 @@ protected:
         return *button;
     }
 
+    // The application before the simulator, whose thread runs an event loop.
+    struct AppFirst {
+        AppFirst() { kt58::test::WidgetApp(); }
+    } appFirst;
     sim::SimHost sim;
     kt58::test::FakeScreen screen;
     kt58::test::SessionHost host;
