@@ -66,6 +66,11 @@ std::vector<Bytes> SimDevice::Receive(const Bytes& frame)
     }
 
     std::vector<Bytes> out;
+    if (faults.strayBeforeCode == request->code) {
+        faults.strayBeforeCode = -1;
+        out.push_back(EncodeReply(deviceId, static_cast<std::uint8_t>(faults.strayCode), faults.strayPayload));
+        AddLog(SimLogEntry::Kind::Note, {}, "stray frame sent by fault switch");
+    }
     for (Bytes& reply : replies) {
         const std::uint8_t code = reply[5];
         Bytes payload(reply.begin() + 6, reply.end() - 3);

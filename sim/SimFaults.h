@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace kt58::sim {
 
-// Fault switches of the simulator. The first ones shape what the device answers, the next three
-// spoil one reply on its way out, and the last three shape what the connection does with the
-// answer.
+// Fault switches of the simulator. The first ones shape what the device answers, the next ones
+// spoil one reply on its way out or send a stray frame before it, and the last three shape what
+// the connection does with the answer.
 struct SimFaults {
     bool silence = false;         // the device is dead: nothing is processed or answered
     bool wrongDeviceId = false;   // replies carry another device ID (own ID + 1) at offset 2
@@ -19,6 +22,12 @@ struct SimFaults {
     bool damageNextReply = false; // the next reply goes out with its first start byte damaged
     int cutNextReply = 0;         // the next reply goes out as its first this many bytes only
     int spareReplies = 0;         // the two switches above first let this many replies pass
+    // The answer to the next request with code strayBeforeCode is preceded by a stray frame with
+    // code strayCode and strayPayload, as a confused device or a late answer would send; used up
+    // by that request.
+    int strayBeforeCode = -1;
+    int strayCode = -1;
+    std::vector<std::uint8_t> strayPayload;
     int delayMs = 0;              // every reply is held back this long
     bool splitWrites = false;     // replies go out one byte per write, a millisecond apart
     bool hangUp = false;          // the next frame received closes the connection instead

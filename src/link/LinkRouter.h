@@ -42,6 +42,7 @@ public:
     bool SetDeviceId(int id);
     int GetDeviceId() const { return deviceId; }
     void SetTraceEnabled(bool enabled);
+    bool TraceEnabled() const { return traceEnabled; }
 
 private:
     std::unique_ptr<LinkProc> link;

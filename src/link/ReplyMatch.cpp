@@ -34,6 +34,19 @@ std::optional<std::uint8_t> ExpectedReplyCode(std::uint8_t requestCode)
     }
 }
 
+bool IsOwnReply(std::uint8_t replyCode)
+{
+    switch (replyCode) {
+    case Code::Acknowledge:
+    case Code::NotUnderstood: return false;
+    case Code::StateChunk: return true;
+    default: {
+        const std::optional<std::uint8_t> expected = ExpectedReplyCode(replyCode);
+        return expected && *expected == replyCode;
+    }
+    }
+}
+
 bool CanAnswer(const BSTM& request, std::uint8_t replyCode)
 {
     if (request.size() <= LCmd::CodeOffset) return false;

@@ -50,6 +50,8 @@ public:
     static constexpr int GoodbyeWaitMs = 1500;
     static inline const QString PasswordErrorText = QStringLiteral("Password Error!!");
     static inline const QString CheckTimeOutText = QStringLiteral("Check Time Out!");
+    // The frame trace's line of a received frame that answered nothing and was dropped.
+    static constexpr const char* DroppedTracePrefix = "DROPPED ";
 
     // The model's host must forward its SendCommand and GetDeviceId to this session. The screen
     // and the scan must outlive it. Without an opener the session opens real links from the
@@ -202,6 +204,8 @@ private:
     // whether it took the reply; one it ignores (foreign, out of turn, a stray or a duplicate)
     // leaves the request in flight waiting for its real answer.
     bool OnReplyReceived(const BSTM& frame, const BSTM& request);
+    // A received frame that answers nothing in flight: on the frame trace, when it is enabled.
+    void TraceDropped(const BSTM& frame);
     bool OnAcknowledge();
     bool OnNotUnderstood(const BSTM& request);
     // Whether a request of this code is a step of the running operation rather than an edit or

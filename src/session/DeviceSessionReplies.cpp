@@ -1,6 +1,7 @@
 // The reply dispatcher, the acknowledge state machine and the connect handshake.
 #include "session/DeviceSession.h"
 
+#include "link/FrameTrace.h"
 #include "link/LinkProc.h"
 #include "link/ReplyMatch.h"
 #include "model/LUnitControl.h"
@@ -85,7 +86,19 @@ bool DeviceSession::OnReplyReceived(const BSTM& frame, const BSTM& request)
     }
     // A reply that cannot answer the request in flight (a late duplicate, a damaged frame, or
     // nothing was asked) is not handled: the request waits for its own answer.
-    if (!CanAnswer(request, reply.GetCode())) return false;
+    if (!CanAnswer(request, reply.GetCode())) {
+        TraceDropped(frame);
+        return false;
+    }
+    // The awaited reply is noted when its request is queued, but a reply of a request's own code
+    // answers that request only once it is the one in flight. Arriving while a request without a
+    // reply of its own is in flight (a goodbye, an end of bulk, a parameter), it is a stray or a
+    // late frame: it ends that request's wait as any answer would, and is not taken as the answer
+    // of a request still queued.
+    if (IsOwnReply(reply.GetCode()) && !ExpectedReplyCode(request[LCmd::CodeOffset])) {
+        TraceDropped(frame);
+        return true;
+    }
     const BSTM payload = reply.GetPayload();
     switch (reply.GetCode()) {
     case Code::Acknowledge: return OnAcknowledge();
@@ -107,6 +120,11 @@ bool DeviceSession::OnReplyReceived(const BSTM& frame, const BSTM& request)
     case Code::NotUnderstood: return OnNotUnderstood(request);
     default: return true;  // answers the editor does not look at
     }
+}
+
+void DeviceSession::TraceDropped(const BSTM& frame)
+{
+    if (router.TraceEnabled()) screen.ShowLinkTrace(FormatTraceLine(DroppedTracePrefix, frame, false));
 }
 
 // The device refused a request it does not know. A parameter edit is dropped (the device keeps

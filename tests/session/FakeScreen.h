@@ -94,6 +94,7 @@ public:
     void OnLevelReply(const BSTM& payload) override { levelPayloads.push_back(payload); }
     void ClearLevelMeters() override { ++meterClears; }
 
+    void ShowLinkTrace(const std::string& line) override { traces << QString::fromStdString(line); }
     void ShowHidStatus(bool attached) override { hidStatus << QString::fromLatin1(attached ? "attached" : "gone"); }
 
     void PromptSaveUnitFile() override
@@ -151,6 +152,7 @@ public:
     std::vector<int> connectResults;
     QStringList openFailures;
     QStringList hidStatus;
+    QStringList traces;  // frame-trace lines, while tracing is enabled
     bool dialogConnected = false;
     bool dialogVisible = false;
     std::function<void()> onPasswordPrompt;

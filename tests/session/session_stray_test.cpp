@@ -1,0 +1,133 @@
+// Stray frames against the simulator, over loopback TCP and its pseudo-terminal: a frame of a
+// request's own reply code that arrives while a request without a reply of its own is in flight
+// (the goodbye, an end of bulk, a parameter) and the request it would answer is still queued.
+// The stray never reaches the model; the device's real answer, once its request is written, does.
+#include "SessionFixture.h"
+
+#include "link/CommandCodes.h"
+
+#include <tuple>
+
+using namespace kt58;
+using namespace kt58::test;
+
+namespace {
+
+constexpr int StoredSlot = 2;  // U03
+
+// A stored preset unlike the factory state in every byte of the parameters.
+sim::SimImage SlotImage()
+{
+    sim::SimImage image = sim::SimImage::Factory();
+    for (std::size_t i = 2; i < 1079; ++i) image.Bytes()[i] = std::uint8_t(i * 7 + 1);
+    image.Bytes()[0] = 0xFF;
+    image.Bytes()[1079] = 0;
+    return image;
+}
+
+// What is in flight when the stray comes.
+enum class InFlight { Goodbye, EndOfBulk, Parameter };
+// What the stray is: the preset table (every preset stored) or state chunk 0 of another state.
+enum class Stray { PresetTable, StateChunk };
+
+struct Row {
+    InFlight inFlight;
+    Stray stray;
+};
+
+std::string RowName(const ::testing::TestParamInfo<std::tuple<Row, Medium>>& info)
+{
+    const Row row = std::get<0>(info.param);
+    const char* inFlight[] = {"Goodbye", "EndOfBulk", "Parameter"};
+    const char* stray[] = {"PresetTable", "StateChunk"};
+    return std::string(stray[int(row.stray)]) + "During" + inFlight[int(row.inFlight)] +
+           (std::get<1>(info.param) == Medium::Tcp ? "Tcp" : "Pty");
+}
+
+const sim::Bytes StrayTable(20, 0xFF);
+
+sim::Bytes StrayChunk()
+{
+    sim::Bytes chunk(51, 0xA5);
+    chunk[0] = 0;
+    return chunk;
+}
+
+class StrayReplies : public ::testing::TestWithParam<std::tuple<Row, Medium>>, public SessionRig {
+protected:
+    void SetUp() override { StartSession(std::get<1>(GetParam())); }
+    void TearDown() override { StopSession(); }
+
+    // The request without a reply code of its own that is in flight when the stray comes.
+    static LCmd Request(InFlight what)
+    {
+        switch (what) {
+        case InFlight::Goodbye: return CM_MCS_CMD(1, Code::Disconnect);
+        case InFlight::EndOfBulk: return CM_MCS_CMD(1, Code::EndOfBulk);
+        case InFlight::Parameter: return CM_MCS_CMD(1, Code::Polarity, 0, 1);
+        }
+        return CM_MCS_CMD(1, Code::EndOfBulk);
+    }
+
+    // Nothing in flight or queued, no poll to come: the next requests are the row's alone.
+    bool Quiet()
+    {
+        session->StopLevelPolling();
+        session->SetPollPause(true);
+        return WaitUntil([&] { return !session->Link()->Core().Busy() && session->Link()->Core().QueuedCount() == 0; });
+    }
+};
+
+TEST_P(StrayReplies, TheStrayNeverReachesTheModelAndTheRealAnswerDoes)
+{
+    const Row row = std::get<0>(GetParam());
+    sim.Device().SetStoredSlot(StoredSlot, SlotImage());
+    ASSERT_TRUE(ConnectAndRead());
+    session->SetTraceEnabled(true);
+    ASSERT_TRUE(Quiet());
+    const int refreshes = screen.refreshes;
+    const LCmd inFlight = Request(row.inFlight);
+
+    sim::SimFaults faults;
+    faults.strayBeforeCode = inFlight.GetCode();
+    faults.strayCode = row.stray == Stray::PresetTable ? Code::PresetTable : Code::StateChunk;
+    faults.strayPayload = row.stray == Stray::PresetTable ? StrayTable : StrayChunk();
+    sim.Device().SetFaults(faults);
+
+    if (row.stray == Stray::PresetTable) {
+        // A channel copy's or the link dialog's re-read: the acknowledge of the mute queues the
+        // table request behind the request in flight.
+        ASSERT_TRUE(session->ExpectResync());
+        session->SendCommand(CM_MCS_CMD(1, Code::Mute, 0, 0), true);
+    } else {
+        // A recall: its acknowledge queues the request of chunk 0 behind the request in flight.
+        session->RecallPreset(StoredSlot + 1);
+    }
+    session->SendCommand(inFlight, true);
+
+    ASSERT_TRUE(WaitUntil([&] { return screen.refreshes > refreshes; }, 8000)) << "the read never ended";
+    EXPECT_EQ(sim.Device().Faults().strayBeforeCode, -1) << "the stray was sent";
+    EXPECT_EQ(session->State(), LinkState::Connected);
+    EXPECT_FALSE(session->OperationRunning());
+    for (int k = 0; k < DeviceSession::PresetCount; ++k)
+        EXPECT_EQ(model.IsPresetStored(k), sim.Device().SlotStored(k)) << "preset U" << k + 1;
+    const auto& image = model.Image().Raw();
+    const auto device = sim.Device().Image().Bytes();
+    for (std::size_t i = 2; i < image.size(); ++i) ASSERT_EQ(image[i], device[i]) << "image byte " << i;
+    // The dropped stray is on the frame trace.
+    const QString code = QStringLiteral(" %1 ").arg(faults.strayCode, 2, 16, QLatin1Char('0')).toUpper();
+    int dropped = 0;
+    for (const QString& line : screen.traces)
+        dropped += line.startsWith(QLatin1String(DeviceSession::DroppedTracePrefix)) && line.mid(qsizetype(8 + 3 * LCmd::CodeOffset - 1), 4) == code;
+    EXPECT_EQ(dropped, 1) << screen.traces.filter(QStringLiteral("DROPPED")).join(QStringLiteral(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StrayReplies,
+    ::testing::Combine(::testing::Values(Row{InFlight::Goodbye, Stray::PresetTable}, Row{InFlight::EndOfBulk, Stray::PresetTable},
+                                         Row{InFlight::Parameter, Stray::PresetTable}, Row{InFlight::Goodbye, Stray::StateChunk},
+                                         Row{InFlight::EndOfBulk, Stray::StateChunk}, Row{InFlight::Parameter, Stray::StateChunk}),
+                       ::testing::Values(Medium::Tcp, Medium::Pty)),
+    RowName);
+
+}  // namespace
