@@ -36,4 +36,34 @@ TEST(Label, ReportsClicksAndThePointerInItsOwnCoordinates)
     EXPECT_EQ(presses.at(2).at(0).value<Qt::MouseButton>(), Qt::RightButton);
 }
 
+// A caption wider than the label is drawn condensed; once the caption fits again the label
+// draws in its full font, so a name condensed in one language is not left squeezed in the other.
+// A font the program gives while the caption is condensed becomes the full font.
+TEST(Label, GivesTheFullFontBackWhenTheCaptionFitsAgain)
+{
+    kt58::test::WidgetApp();
+    kt58::Label label(QStringLiteral("Gain"), nullptr);
+    label.resize(60, 20);
+    const QFont full = label.font();
+    const auto shown = [&](const QString& caption) {
+        label.setText(caption);
+        label.grab();  // a paint, as the screen would ask for
+        return label.font();
+    };
+
+    const QFont condensed = shown(QStringLiteral("Threshold threshold"));
+    EXPECT_NE(condensed, full);
+    EXPECT_LT(condensed.stretch(), 100);
+    EXPECT_GE(condensed.stretch(), kt58::Label::MinStretch);
+    EXPECT_EQ(shown(QStringLiteral("Gain")).toString().toStdString(), full.toString().toStdString());
+
+    shown(QStringLiteral("Threshold threshold"));
+    QFont larger = full;
+    larger.setPointSizeF(full.pointSizeF() + 1);
+    label.setFont(larger);
+    EXPECT_EQ(shown(QStringLiteral("Gain")).toString().toStdString(), larger.toString().toStdString());
+    EXPECT_LT(shown(QStringLiteral("Threshold threshold")).stretch(), 100);
+    EXPECT_EQ(shown(QStringLiteral("Gain")).toString().toStdString(), larger.toString().toStdString());
+}
+
 }  // namespace
