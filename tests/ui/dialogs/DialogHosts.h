@@ -4,14 +4,18 @@
 #include "link/LCmd.h"
 #include "model/LUnitControl.h"
 #include "model/ModelHost.h"
+#include "ui/dialogs/ChannelCopyHost.h"
 #include "ui/dialogs/ChannelNameHost.h"
 #include "ui/dialogs/CommandHost.h"
+#include "ui/dialogs/LinkSelectionHost.h"
 #include "ui/dialogs/PresetHost.h"
 
 #include "SimDevice.h"
 
 #include <array>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace kt58::test {
@@ -89,6 +93,58 @@ public:
     bool online = true;
     std::vector<Store> stores;
     std::vector<int> recalls;
+};
+
+// The window as the link selection dialog sees it: keeps the link masks and logs every call the
+// dialog makes on it, in order.
+using LinkMasks = std::array<std::uint16_t, ChannelCount>;
+// Every channel heads only itself.
+constexpr LinkMasks FactoryLinkMasks{0b1, 0b10, 0b100, 0b1, 0b10, 0b100, 0b1000, 0b10000, 0b100000};
+
+class LogHost : public LinkSelectionHost {
+public:
+    void CopyChannel(int source, int destination, bool refresh) override
+    {
+        Add("copy", source, destination, refresh);
+    }
+    std::uint16_t GetLinkMask(int channel) const override { return masks[std::size_t(channel)]; }
+    void SetChannelLink(int channel, std::uint16_t mask) override
+    {
+        masks[std::size_t(channel)] = mask;
+        Add("link", channel, mask);
+    }
+    void ResyncAfterLink() override { Add("resync"); }
+    void SetLinkCaption(int head, int member) override { Add("caption", head, member); }
+    void RefreshLinkedOverlays(int channel, bool visible) override { Add("overlays", channel, visible); }
+    void ShowGainPage() override { Add("gain page"); }
+    void SelectFirstGeqInput() override { Add("geq InA"); }
+
+    void Add(const char* what, int a = -1, int b = -1, int c = -1)
+    {
+        std::string entry = what;
+        for (int v : {a, b, c})
+            if (v >= 0) entry += " " + std::to_string(v);
+        log.push_back(entry);
+    }
+
+    LinkMasks masks = FactoryLinkMasks;
+    std::vector<std::string> log;
+};
+
+// The window as the channel copy dialog sees it: the copies asked for.
+class CopyHost : public ChannelCopyHost {
+public:
+    struct Copy {
+        int source, destination;
+        bool refresh;
+        bool operator==(const Copy&) const = default;
+        friend void PrintTo(const Copy& c, std::ostream* os)
+        {
+            *os << c.source << " => " << c.destination << (c.refresh ? " refresh" : "");
+        }
+    };
+    void CopyChannel(int source, int destination, bool refresh) override { copies.push_back({source, destination, refresh}); }
+    std::vector<Copy> copies;
 };
 
 }  // namespace kt58::test

@@ -5,11 +5,11 @@
 #include "ui/dialogs/TfmLinkSel.h"
 
 #include "DialogFixture.h"
+#include "DialogHosts.h"
 #include "common/Channels.h"
 #include "platform/BitmapButton.h"
 #include "platform/DropDownList.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
 #include <array>
@@ -22,40 +22,6 @@ namespace kt58::test {
 namespace {
 
 constexpr int InA = 0, InB = 1, InC = 2, Out1 = 3, Out3 = 5, Out4 = 6, Out6 = 8;
-
-using Masks = std::array<std::uint16_t, ChannelCount>;
-// Every channel heads only itself.
-constexpr Masks Factory{0b1, 0b10, 0b100, 0b1, 0b10, 0b100, 0b1000, 0b10000, 0b100000};
-
-class LogHost : public LinkSelectionHost {
-public:
-    void CopyChannel(int source, int destination, bool refresh) override
-    {
-        Add("copy", source, destination, refresh);
-    }
-    std::uint16_t GetLinkMask(int channel) const override { return masks[std::size_t(channel)]; }
-    void SetChannelLink(int channel, std::uint16_t mask) override
-    {
-        masks[std::size_t(channel)] = mask;
-        Add("link", channel, mask);
-    }
-    void ResyncAfterLink() override { Add("resync"); }
-    void SetLinkCaption(int head, int member) override { Add("caption", head, member); }
-    void RefreshLinkedOverlays(int channel, bool visible) override { Add("overlays", channel, visible); }
-    void ShowGainPage() override { Add("gain page"); }
-    void SelectFirstGeqInput() override { Add("geq InA"); }
-
-    void Add(const char* what, int a = -1, int b = -1, int c = -1)
-    {
-        std::string entry = what;
-        for (int v : {a, b, c})
-            if (v >= 0) entry += " " + std::to_string(v);
-        log.push_back(entry);
-    }
-
-    Masks masks = Factory;
-    std::vector<std::string> log;
-};
 
 class LinkSelTest : public DialogTest {
 protected:
@@ -110,7 +76,7 @@ TEST_F(LinkSelTest, ChoicesBecomeMasks)
     struct Case {
         const char* what;
         std::vector<std::pair<int, int>> presses;  // (row, head)
-        Masks masks;
+        LinkMasks masks;
     };
     const Case cases[] = {
         {"InB follows InA", {{InB, InA}}, {0b011, 0, 0b100, 0b1, 0b10, 0b100, 0b1000, 0b10000, 0b100000}},
@@ -124,13 +90,13 @@ TEST_F(LinkSelTest, ChoicesBecomeMasks)
         {"all inputs and outputs follow the first",
          {{InB, InA}, {InC, InA}, {4, Out1}, {Out3, Out1}, {Out4, Out1}, {7, Out1}, {Out6, Out1}},
          {0b111, 0, 0, 0b111111, 0, 0, 0, 0, 0}},
-        {"a choice taken back", {{InC, InA}, {InC, InC}}, Factory},
+        {"a choice taken back", {{InC, InA}, {InC, InC}}, FactoryLinkMasks},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        host.masks = Factory;
+        host.masks = FactoryLinkMasks;
         // The window's refresh: every row back to the model's choice.
-        for (int ch = 0; ch < ChannelCount; ++ch) dialog->SetColumn(ch, Factory[std::size_t(ch)]);
+        for (int ch = 0; ch < ChannelCount; ++ch) dialog->SetColumn(ch, FactoryLinkMasks[std::size_t(ch)]);
         for (const auto& [row, head] : c.presses) Choose(row, head);
         dialog->bnSetClick();
         EXPECT_EQ(host.masks, c.masks);
@@ -200,7 +166,7 @@ TEST_F(LinkSelTest, ExitDropsChoicesNotApplied)
 TEST_F(LinkSelTest, TheRefreshFollowsTheModel)
 {
     // InA heads InB and InC; Out1 heads Out3 and Out5, Out2 heads Out4 and Out6.
-    const Masks linked{0b111, 0, 0, 0b010101, 0b101010, 0, 0, 0, 0};
+    const LinkMasks linked{0b111, 0, 0, 0b010101, 0b101010, 0, 0, 0, 0};
     for (int ch = 0; ch < ChannelCount; ++ch) dialog->SetColumn(ch, linked[std::size_t(ch)]);
     EXPECT_EQ(Heads(), (std::array<int, ChannelCount>{0, 0, 0, 3, 4, 3, 4, 3, 4}));
     EXPECT_FALSE(dialog->Button(InC, InB)->isEnabled());
@@ -227,21 +193,6 @@ TEST_F(LinkSelTest, CaptionsFollowTheLanguage)
     EXPECT_EQ(dialog->findChild<BitmapButton*>(QStringLiteral("bnExit"))->caption(), Text("SID_EXIT"));
     dialog->hide();
 }
-
-class CopyHost : public ChannelCopyHost {
-public:
-    struct Copy {
-        int source, destination;
-        bool refresh;
-        bool operator==(const Copy&) const = default;
-        friend void PrintTo(const Copy& c, std::ostream* os)
-        {
-            *os << c.source << " => " << c.destination << (c.refresh ? " refresh" : "");
-        }
-    };
-    void CopyChannel(int source, int destination, bool refresh) override { copies.push_back({source, destination, refresh}); }
-    std::vector<Copy> copies;
-};
 
 class CopyTest : public DialogTest {
 protected:
@@ -312,30 +263,6 @@ TEST_F(CopyTest, CaptionsFollowTheLanguage)
     for (const char* name : {"bnInChCopy", "bnOutChCopy"}) EXPECT_EQ(Button(name).caption(), Text("SID_COPY")) << name;
     EXPECT_EQ(Button("bnExit").caption(), Text("SID_EXIT"));
     dialog->hide();
-}
-
-// Both dialogs in both languages, for looking at: InB follows InA, Out4 and Out6 follow Out3.
-TEST_F(DialogTest, RenderBothDialogs)
-{
-    QDir().mkpath(QStringLiteral(KT58_DIALOG_RENDER_DIR));
-    for (const char* language : {"en", "zh"}) {
-        if (QString::fromLatin1(language) == QStringLiteral("zh")) SelectChinese();
-        LogHost linkHost;
-        TfmLinkSel link(linkHost, Translate(), parent.get());
-        for (const auto& [row, head] : {std::pair{InB, InA}, {Out4, Out3}, {Out6, Out3}}) link.Button(row, head)->userClick();
-        CopyHost copyHost;
-        TfmCopy copy(copyHost, Translate(), parent.get());
-        copy.OutDestination().setCurrentIndex(4);
-        const std::pair<QDialog*, const char*> dialogs[] = {{&link, "link-selection"}, {&copy, "channel-copy"}};
-        for (const auto& [dialog, name] : dialogs) {
-            dialog->show();
-            QCoreApplication::processEvents();
-            const QString path =
-                QStringLiteral(KT58_DIALOG_RENDER_DIR "/%1-%2.png").arg(QString::fromLatin1(language), QString::fromLatin1(name));
-            EXPECT_TRUE(dialog->grab().save(path)) << path.toStdString();
-            dialog->hide();
-        }
-    }
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ TEST_F(MainWindowTest, RendersPagesAfterRefreshingANonFactoryModel)
 
 // What the screen shows of every page, in both languages, after refreshing a non-factory
 // model: the window's own backing store, as the page switch leaves it (the views' page copies
-// included), not a fresh rendering. Comparing these before and after a change of how the
-// window draws shows what the user would see differ.
+// included), not a fresh rendering. Each page button puts a picture of its own on the screen.
+// The pictures are written to the render folder: comparing them before and after a change of
+// how the window draws shows what the user would see differ.
 TEST_F(MainWindowTest, CapturesEveryPageAsShownOnScreen)
 {
     kt58::test::WriteNonFactoryState(window->Model().Image());
@@ -81,14 +82,19 @@ TEST_F(MainWindowTest, CapturesEveryPageAsShownOnScreen)
     QDir().mkpath(QStringLiteral(KT58_WINDOW_RENDER_DIR));
     for (const char* language : {"en", "zh"}) {
         if (QString::fromLatin1(language) == QStringLiteral("zh")) window->ChineseSimplifiedClick();
+        std::vector<QImage> shown;
         for (int page = 0; page < kt58::TfmMain::PageCount; ++page) {
             F().pageBar.rzbMenu[std::size_t(page)]->userClick();
             QTest::qWait(20);
-            const QPixmap shown = window->screen()->grabWindow(window->winId());
-            ASSERT_FALSE(shown.isNull());
+            const QPixmap picture = window->screen()->grabWindow(window->winId());
+            ASSERT_FALSE(picture.isNull());
             const QString path = QStringLiteral(KT58_WINDOW_RENDER_DIR "/screen-%1-%2.png")
                                      .arg(QString::fromLatin1(language), QString::fromLatin1(kt58::pages::PageName(page)));
-            EXPECT_TRUE(shown.save(path)) << path.toStdString();
+            EXPECT_TRUE(picture.save(path)) << path.toStdString();
+            shown.push_back(picture.toImage());
+            for (int other = 0; other < page; ++other)
+                EXPECT_NE(shown[std::size_t(page)], shown[std::size_t(other)])
+                    << language << ": " << kt58::pages::PageName(page) << " shows as " << kt58::pages::PageName(other);
         }
     }
 }

@@ -1,8 +1,16 @@
+// Pictures of every page as its builder makes it, at the design size, for looking at: as built
+// (<page>.png), with some values in place (<page>-in-use.png) and then in Simplified Chinese
+// (<page>-chinese.png). Usage: kt58_render_pages <folder>; scripts/screenshots runs it. Not a
+// test: what the pages show is checked by the page and window tests.
 #include "PageCaptions.h"
 #include "PageControlList.h"
 #include "PageHost.h"
 
+#include "FakeEditorHost.h"
+#include "LevelsFixture.h"
 #include "WidgetTestApp.h"
+
+#include "editors/MatrixEditor.h"
 
 #include "ui/main/Translator.h"
 
@@ -18,24 +26,25 @@
 #include <QPainter>
 
 #include <cmath>
-
-#include <gtest/gtest.h>
+#include <cstdio>
 
 namespace {
 
 using kt58::test::ChannelSuffix;
 
-void Save(kt58::test::PageHost& host, const QString& page, const QString& file)
+bool Save(kt58::test::PageHost& host, const QString& page, const QString& file)
 {
     host.show(page);
     QImage image(host.area().size(), QImage::Format_ARGB32);
     image.fill(Qt::black);
     host.area().render(&image);
-    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    if (image.save(file)) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
 }
 
 // Some of what the editors show once a device is connected, to judge the pages in use.
-void ShowSampleState(kt58::test::PageHost& host)
+void ShowSampleState(kt58::test::PageHost& host, kt58::test::FakeEditorHost& model)
 {
     const char* names[] = {"Vocal", "Guitar", "Keys", "Main L", "Main R", "Sub", "Monitor", "Fill", "Delay"};
     for (int c = 0; c <= 8; ++c) {
@@ -60,50 +69,57 @@ void ShowSampleState(kt58::test::PageHost& host)
     int level = 0;
     for (kt58::LProgressBar* meter : host.area().findChildren<kt58::LProgressBar*>())
         meter->SetPosition(meter->Max() == 1 ? (level++ % 3 == 0) : 2 + (level++ % (meter->Max() - 1)));
-    // The routing lines as the matrix editor draws them at the design size.
-    auto* routing = host.get<kt58::PaintBox>(QStringLiteral("pbMatrix"));
-    QObject::connect(routing, &kt58::PaintBox::paint, routing, [routing](QPainter& painter) {
-        const int yIn[] = {31, 103, 175};
-        const int yOut[] = {0, 41, 83, 124, 166, 206};
-        const QColor colours[] = {QColor(128, 0, 128), QColor(128, 128, 0), QColor(0, 128, 128)};
-        for (int n = 0; n < 6; ++n) {
-            const int input = n % 3;
-            painter.setPen(QPen(colours[input], 2));
-            painter.drawLine(0, yIn[input], routing->width(), yOut[n]);
-        }
-    });
     host.get<kt58::BitmapButton>(QStringLiteral("rzbPhaseOut2"))->setDown(true);
     host.get<kt58::BitmapButton>(QStringLiteral("rzbLowCutBypassInA"))->setDown(true);
     host.get<kt58::BitmapButton>(QStringLiteral("rzbMuteBackupInB"))->setDown(true);
     host.get<kt58::PowerButton>(QStringLiteral("vrbShowBInA"))->setActive(true);
-    for (int n = 1; n <= 6; ++n)
-        host.get<kt58::BitmapButton>(QStringLiteral("rzb%1MatrixOut%2").arg(QChar('A' + (n - 1) % 3)).arg(n))
-            ->setDown(true);
+    // Output n takes input (n - 1) mod 3 alone: the buttons show it and the matrix editor draws
+    // the model's routing.
+    model.SetUpdating(true);
+    for (int n = 1; n <= 6; ++n) {
+        for (int input = 0; input < 3; ++input) {
+            const bool routed = input == (n - 1) % 3;
+            model.Model().SetMatrix(2 + n, input, routed ? 1 : 0);
+            host.get<kt58::BitmapButton>(QStringLiteral("rzb%1MatrixOut%2").arg(QChar('A' + input)).arg(n))->setDown(routed);
+        }
+    }
+    model.SetUpdating(false);
     for (int band = 1; band <= 31; ++band)
         host.get<kt58::TrackBar>(QStringLiteral("isGeqCh%1InA").arg(band, 2, 10, QLatin1Char('0')))
             ->setPosition(120 + static_cast<int>(60 * std::sin(band / 4.0)));
 }
 
-// Renders every page as the window shows it at the design size, for looking at: as built
-// (<page>.png), with some values in place (<page>-in-use.png) and then in Simplified
-// Chinese (<page>-chinese.png), in the build tree.
-TEST(PageRender, EveryPageRendersAtTheDesignSize)
+}  // namespace
+
+int main(int argc, char** argv)
 {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
     kt58::test::WidgetApp();
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
     kt58::test::PageHost host;
-    const QString dir = QStringLiteral(KT58_PAGE_RENDER_DIR);
-    QDir().mkpath(dir);
+    kt58::test::FakeEditorHost model;
+    kt58::test::TestPageBar pageBar;
+    kt58::MatrixEditor matrix(model, host.pages(), pageBar.controls);
+    auto* routing = host.get<kt58::PaintBox>(QStringLiteral("pbMatrix"));
+    QObject::connect(routing, &kt58::PaintBox::paint, routing, [&matrix](QPainter& painter) { matrix.PaintMatrixRouting(painter); });
+
+    bool ok = true;
+    for (const QString& page : kt58::test::PageHost::PageNames()) ok = Save(host, page, dir + "/" + page + ".png") && ok;
+    ShowSampleState(host, model);
     for (const QString& page : kt58::test::PageHost::PageNames())
-        Save(host, page, dir + "/" + page + ".png");
-    ShowSampleState(host);
-    for (const QString& page : kt58::test::PageHost::PageNames())
-        Save(host, page, dir + "/" + page + "-in-use.png");
+        ok = Save(host, page, dir + "/" + page + "-in-use.png") && ok;
 
     kt58::Translator translator;
     translator.Select(kt58::Translator::Language::ChineseGB);
     kt58::test::ApplyPageCaptions(host, translator);
     for (const QString& page : kt58::test::PageHost::PageNames())
-        Save(host, page, dir + "/" + page + "-chinese.png");
+        ok = Save(host, page, dir + "/" + page + "-chinese.png") && ok;
+    return ok ? 0 : 1;
 }
-
-}  // namespace
