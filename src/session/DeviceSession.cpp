@@ -207,7 +207,7 @@ void DeviceSession::CloseLink()
     ClosePasswordPrompt();
     if (operationEnds) {
         EndProgress();
-        screen.SetMainFormEnabled(true);
+        screen.SetMainWindowEnabled(true);
     }
 }
 
@@ -227,7 +227,7 @@ void DeviceSession::Disconnect()
     LeaveOnline();
     PollHidDevices();
     screen.ShowOffline();
-    screen.SetMainFormEnabled(true);
+    screen.SetMainWindowEnabled(true);
     StopLevelPoll();
     screen.ClearLevelMeters();
 }
@@ -315,7 +315,7 @@ void DeviceSession::EndLinkWithMessage(const QString& key)
     StopLevelPoll();
     EndProgress();
     scan.Hide();
-    screen.SetMainFormEnabled(true);
+    screen.SetMainWindowEnabled(true);
     LeaveOnline();
     // The message is modal: shown once the hand-over has returned; the link closes 300 ms after
     // it was dismissed, unless it was closed meanwhile (the next one is left alone).

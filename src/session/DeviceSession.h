@@ -150,7 +150,7 @@ public:
     // The level poll stops until the next read of the device ends.
     void StopLevelPolling() { StopLevelPoll(); }
 
-    // ---- state, for the main form and tests ----
+    // ---- state, for the main window and tests ----
     PendingStep GetPendingStep() const { return pendingStep; }
     int BulkKind() const { return bulkKind; }
     int CurrentPreset() const { return currentPreset; }

@@ -167,7 +167,7 @@ void DeviceSession::DownloadUnitFile(const UnitFile::Contents& contents)
     SetReplyTimeout(10000);
     pendingStep = PendingStep::DownloadResetSent;
     SendCommand(CM_MCS_CMD(Id(), Code::FactoryReset), true);
-    screen.SetMainFormEnabled(false);
+    screen.SetMainWindowEnabled(false);
     BeginProgress(QStringLiteral("SID_DOWNLOAD_PRESET"),
                   download.StoredCount() * RecordBytes / BlocksPerRecordDivisor);
     screen.ShowProgressModeless();
@@ -222,7 +222,7 @@ void DeviceSession::FinishDownload()
     tmProcessShow->stop();
     screen.HideProgress();
     screen.SetProgressStatus(QString());
-    screen.SetMainFormEnabled(true);
+    screen.SetMainWindowEnabled(true);
     SendCommand(CM_MCS_MCU_RESET(Id()), true);
     // The device restarts and may drop the link at once; the link is closed 300 ms later.
     restartSent = true;

@@ -28,7 +28,7 @@ public:
     virtual void SetProgressMaximum(int maximum) = 0;
     virtual void SetProgressPosition(int position) = 0;
     virtual void ShowProgressModal() = 0;     // modal
-    virtual void ShowProgressModeless() = 0;  // returns at once; the session disables the main form
+    virtual void ShowProgressModeless() = 0;  // returns at once; the session disables the main window
     virtual void CloseProgress() = 0;
     virtual void HideProgress() = 0;
 
@@ -58,12 +58,12 @@ public:
     // Link state on the main window. Connected: link button caption SID_ONLINE and pressed,
     // Connect item SID_DISCONNECT, the interface label shows interfaceName.
     virtual void ShowConnected(const QString& interfaceName) = 0;
-    // Offline: Connect item SID_CONNECT, link button SID_OFFLINE and released, form caption the
+    // Offline: Connect item SID_CONNECT, link button SID_OFFLINE and released, window title the
     // program title and version, interface label empty, link button and Connect enabled.
     virtual void ShowOffline() = 0;
     // End of a read: link button and Connect enabled, the button set up and down again.
     virtual void EnableLinkControls() = 0;
-    virtual void SetMainFormEnabled(bool enabled) = 0;
+    virtual void SetMainWindowEnabled(bool enabled) = 0;
 
     // Level meters and activity lamps: a level reply's payload, or all to zero.
     virtual void OnLevelReply(const BSTM& payload) = 0;

@@ -85,10 +85,10 @@ public:
     void ShowConnected(const QString& interfaceName) override { Note("connected " + interfaceName); }
     void ShowOffline() override { Note("offline"); }
     void EnableLinkControls() override { Note("link controls enabled"); }
-    void SetMainFormEnabled(bool enabled) override
+    void SetMainWindowEnabled(bool enabled) override
     {
-        Note(enabled ? "main form enabled" : "main form disabled");
-        mainFormEnabled = enabled;
+        Note(enabled ? "main window enabled" : "main window disabled");
+        mainWindowEnabled = enabled;
     }
 
     void OnLevelReply(const BSTM& payload) override { levelPayloads.push_back(payload); }
@@ -147,7 +147,7 @@ public:
     int passwordPrompts = 0;
     int refreshes = 0;
     int meterClears = 0;
-    bool mainFormEnabled = true;
+    bool mainWindowEnabled = true;
     std::vector<BSTM> levelPayloads;
     std::vector<int> connectResults;
     QStringList openFailures;

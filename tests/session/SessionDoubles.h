@@ -33,13 +33,13 @@ public:
     void ShowConnected(const QString&) override {}
     void ShowOffline() override {}
     void EnableLinkControls() override {}
-    void SetMainFormEnabled(bool) override {}
+    void SetMainWindowEnabled(bool) override {}
     void OnLevelReply(const BSTM&) override {}
     void ClearLevelMeters() override {}
     void PromptSaveUnitFile() override {}
 };
 
-// The main form's part as the model's host: the send entry and the device ID come from the
+// The main window's part as the model's host: the send entry and the device ID come from the
 // session.
 class SessionHost : public ModelHost {
 public:

@@ -104,7 +104,7 @@ TEST_P(FaultTable, EndsConnectedAndCompleteOrOfflineAndTold)
 
     EXPECT_FALSE(screen.progressOpen) << "a progress window was left open";
     EXPECT_FALSE(PasswordPromptOpen()) << "the password prompt was left open";
-    EXPECT_TRUE(screen.mainFormEnabled);
+    EXPECT_TRUE(screen.mainWindowEnabled);
     EXPECT_FALSE(session->OperationRunning());
     if (row.end == End::Connected) {
         EXPECT_EQ(session->State(), LinkState::Connected);

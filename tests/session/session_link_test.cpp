@@ -117,7 +117,7 @@ TEST_P(LinkLife, TheDelayedDisconnectClosesAndTellsTheDialog)
     EXPECT_EQ(screen.Count("link broken"), 1);
     EXPECT_EQ(screen.Count("connection dialog shown"), 0);
     EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
-    EXPECT_TRUE(screen.mainFormEnabled);
+    EXPECT_TRUE(screen.mainWindowEnabled);
 }
 
 TEST_P(LinkLife, TheDelayedDisconnectOfAClosedLinkLeavesTheNextOneAlone)

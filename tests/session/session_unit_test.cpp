@@ -87,7 +87,7 @@ TEST_P(UnitTransfer, UploadFactoryResetDownloadRestoresTheSlots)
 
     sim.Device().ClearLog();
     session->DownloadUnitFile(*file);
-    EXPECT_FALSE(screen.mainFormEnabled);
+    EXPECT_FALSE(screen.mainWindowEnabled);
     EXPECT_EQ(screen.Count("progress modeless"), 1);
     EXPECT_EQ(screen.progressMaximum, 43) << "2 records of 1080 bytes in 50-byte steps";
     ASSERT_TRUE(WaitUntil([&] { return !session->HasOpenLink(); }, 10000));
@@ -124,7 +124,7 @@ TEST_P(UnitTransfer, UploadFactoryResetDownloadRestoresTheSlots)
         EXPECT_TRUE(std::all_of(last.begin() + 2 + 29, last.end(), [](std::uint8_t v) { return v == 0; }));
     }
     EXPECT_EQ(log[46].code, 0x04) << "the device restarts";
-    EXPECT_TRUE(screen.mainFormEnabled);
+    EXPECT_TRUE(screen.mainWindowEnabled);
     EXPECT_EQ(screen.progressPosition, 43);
     EXPECT_EQ(screen.progressStatus, "");
     EXPECT_EQ(screen.Count("progress hide"), 1);

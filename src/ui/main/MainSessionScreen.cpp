@@ -97,7 +97,7 @@ void MainSessionScreen::ShowOffline()
     frame.presetBar.lbConInterface->clear();
     window.CloseDeviceDialogs();
     window.SetLinkControlsEnabled(true);
-    SetMainFormEnabled(true);
+    SetMainWindowEnabled(true);
 }
 
 void MainSessionScreen::EnableLinkControls()
@@ -108,7 +108,7 @@ void MainSessionScreen::EnableLinkControls()
     link->setDown(true);
 }
 
-void MainSessionScreen::SetMainFormEnabled(bool enabled)
+void MainSessionScreen::SetMainWindowEnabled(bool enabled)
 {
     // The window's contents and menu; its dialogs (the progress window among them) stay usable.
     window.centralWidget()->setEnabled(enabled);

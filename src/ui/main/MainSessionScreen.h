@@ -42,7 +42,7 @@ public:
     void ShowConnected(const QString& interfaceName) override;
     void ShowOffline() override;
     void EnableLinkControls() override;
-    void SetMainFormEnabled(bool enabled) override;
+    void SetMainWindowEnabled(bool enabled) override;
     void OnLevelReply(const BSTM& payload) override;
     void ClearLevelMeters() override;
     void PromptSaveUnitFile() override;

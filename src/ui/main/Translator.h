@@ -10,7 +10,7 @@
 namespace kt58 {
 
 // The two string tables of the user interface and the language currently shown. Every caption
-// and message is fetched through Translate, so a form re-captioned after Select follows the
+// and message is fetched through Translate, so a window re-captioned after Select follows the
 // switch. GUI thread only.
 class Translator {
 public:
@@ -29,7 +29,7 @@ public:
 
     const LanguageTable& Table(Language language) const;
 
-    // The names the main form keeps for the current language: "English", "ChineseGB".
+    // The names the main window keeps for the current language: "English", "ChineseGB".
     static QString Name(Language language);
     // The language menu's items by Tag: 0 Simplified Chinese, 2 English. Tag 1 is the hidden
     // Traditional Chinese item, which selects nothing, as does any other tag.
