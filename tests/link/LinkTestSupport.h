@@ -3,6 +3,7 @@
 #include "link/LinkListener.h"
 
 #include <QCoreApplication>
+#include <QTcpServer>
 #include <QTest>
 
 #include <chrono>
@@ -95,6 +96,17 @@ private:
 inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
 {
     return QTest::qWaitFor(condition, ms);
+}
+
+// A loopback port nobody listens on (taken from the system, then let go): a connection to it is
+// refused at once. 0 when none could be had.
+inline quint16 RefusingLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost)) return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
 }
 
 }  // namespace kt58::test

@@ -129,6 +129,17 @@ protected:
     void TearDown() override { StopSession(); }
 };
 
+// A stored preset unlike the factory state in nearly every byte of its parameters.
+inline sim::SimImage StoredSlotImage()
+{
+    sim::SimImage image = sim::SimImage::Factory();
+    for (std::size_t i = 2; i < 1079; ++i) image.Bytes()[i] = std::uint8_t(i * 5 + 3);
+    image.Bytes()[0] = 0xFF;  // the slot flag of a stored preset
+    image.Bytes()[1079] = 0;
+    image.SetWord(sim::Offset::GeqBypass, 0);
+    return image;
+}
+
 // The handshake's requests, connect to end of bulk, as the device must see them.
 inline std::vector<std::uint8_t> HandshakeCodes()
 {

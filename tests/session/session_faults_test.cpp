@@ -19,15 +19,6 @@ namespace {
 
 constexpr int StoredSlot = 2;  // U03
 
-sim::SimImage SlotImage()
-{
-    sim::SimImage image = sim::SimImage::Factory();
-    for (std::size_t i = 2; i < 1079; ++i) image.Bytes()[i] = std::uint8_t(i * 5 + 3);
-    image.Bytes()[0] = 0xFF;  // the slot flag of a stored preset
-    image.Bytes()[1079] = 0;
-    image.SetWord(sim::Offset::GeqBypass, 0);
-    return image;
-}
 
 // A unit file holding U03 as the slot image.
 UnitFile::Contents UnitWithSlot(const sim::SimImage& image)
@@ -93,7 +84,7 @@ public:
 TEST_P(FaultTable, EndsConnectedAndCompleteOrOfflineAndTold)
 {
     const FaultRow& row = std::get<0>(GetParam());
-    sim.Device().SetStoredSlot(StoredSlot, SlotImage());
+    sim.Device().SetStoredSlot(StoredSlot, StoredSlotImage());
     QElapsedTimer clock;
     clock.start();
     row.act(*this);
@@ -160,7 +151,7 @@ std::vector<FaultRow> DamagedReplyRows()
                             EXPECT_EQ(t.proxy->Damaged(), 1);
                             EXPECT_EQ(t.Requests(0x28, 3), 2) << "one resend";
                             const auto& record = t.uploaded->records[StoredSlot];
-                            const sim::SimImage slot = SlotImage();
+                            const sim::SimImage slot = StoredSlotImage();
                             const auto& image = slot.Bytes();
                             EXPECT_TRUE(std::equal(image.begin(), image.begin() + 1079, record.begin() + 1));
                         }});
@@ -169,7 +160,7 @@ std::vector<FaultRow> DamagedReplyRows()
                             t.ThroughProxy({0x25, 5, damage});  // block 5 of the record
                             ASSERT_TRUE(t.Read());
                             t.sim.Device().SetStoredSlot(StoredSlot, sim::SimImage::Factory());
-                            t.session->DownloadUnitFile(UnitWithSlot(SlotImage()));
+                            t.session->DownloadUnitFile(UnitWithSlot(StoredSlotImage()));
                             // The device answers at once: a short wait keeps the resend quick.
                             t.session->SetReplyTimeout(500);
                         },
@@ -179,7 +170,7 @@ std::vector<FaultRow> DamagedReplyRows()
                             EXPECT_EQ(t.Requests(0x25, 5), 2) << "one resend";
                             EXPECT_EQ(t.Requests(0x04), 1) << "the download ran to the restart";
                             const auto restored = t.sim.Device().StoredImage(StoredSlot).Bytes();
-                            const sim::SimImage slot = SlotImage();
+                            const sim::SimImage slot = StoredSlotImage();
                             const auto& image = slot.Bytes();
                             EXPECT_TRUE(std::equal(image.begin(), image.begin() + 1079, restored.begin()));
                             EXPECT_EQ(t.screen.Count("connection dialog shown"), 0) << "the restart ends the link quietly";
@@ -207,7 +198,7 @@ std::vector<FaultRow> Rows()
              t.session->RecallPreset(1);
              t.session->FactoryReset();
              t.session->UploadUnit();
-             t.session->DownloadUnitFile(UnitWithSlot(SlotImage()));
+             t.session->DownloadUnitFile(UnitWithSlot(StoredSlotImage()));
          },
          [](FaultTable& t) { return !t.session->HasOpenLink(); },
          [](FaultTable& t) {
@@ -239,7 +230,7 @@ std::vector<FaultRow> Rows()
          [](FaultTable& t) {
              ASSERT_TRUE(t.Read());
              t.sim.Device().SetStoredSlot(StoredSlot, sim::SimImage::Factory());
-             t.session->DownloadUnitFile(UnitWithSlot(SlotImage()));
+             t.session->DownloadUnitFile(UnitWithSlot(StoredSlotImage()));
          },
          [](FaultTable& t) { return !t.session->HasOpenLink(); },
          [](FaultTable& t) {
@@ -330,7 +321,7 @@ std::vector<FaultRow> Rows()
              t.session->StorePreset(4, name);
              t.session->FactoryReset();
              t.session->UploadUnit();
-             t.session->DownloadUnitFile(UnitWithSlot(SlotImage()));
+             t.session->DownloadUnitFile(UnitWithSlot(StoredSlotImage()));
              EXPECT_FALSE(t.session->SendPresetFile(PresetFile::Body{}));
              EXPECT_FALSE(t.session->ExpectResync());
          },

@@ -4,7 +4,6 @@
 #include "link/FakeHid.h"
 
 #include <QElapsedTimer>
-#include <QTcpServer>
 
 using namespace kt58;
 using namespace kt58::test;
@@ -185,12 +184,10 @@ TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
 // offline and its link closed.
 TEST_F(LinkOpenFailure, ARefusedNetworkConnectionFailsTheCandidateAtOnce)
 {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
     LinkSettings refused;
     refused.deviceAddress = QStringLiteral("127.0.0.1");
-    refused.tcpPort = probe.serverPort();
-    probe.close();
+    refused.tcpPort = RefusingLoopbackPort();
+    ASSERT_NE(refused.tcpPort, 0);
     DeviceSession session(model, screen, screen, std::make_unique<LinkOpener>(refused));
     screen.dialogVisible = true;  // scanning
 

@@ -15,16 +15,6 @@ namespace {
 
 constexpr int StoredSlot = 2;  // U03
 
-// A stored preset unlike the factory state in every byte of the parameters.
-sim::SimImage SlotImage()
-{
-    sim::SimImage image = sim::SimImage::Factory();
-    for (std::size_t i = 2; i < 1079; ++i) image.Bytes()[i] = std::uint8_t(i * 7 + 1);
-    image.Bytes()[0] = 0xFF;
-    image.Bytes()[1079] = 0;
-    return image;
-}
-
 // What is in flight when the stray comes.
 enum class InFlight { Goodbye, EndOfBulk, Parameter };
 // What the stray is: the preset table (every preset stored) or state chunk 0 of another state.
@@ -81,7 +71,7 @@ protected:
 TEST_P(StrayReplies, TheStrayNeverReachesTheModelAndTheRealAnswerDoes)
 {
     const Row row = std::get<0>(GetParam());
-    sim.Device().SetStoredSlot(StoredSlot, SlotImage());
+    sim.Device().SetStoredSlot(StoredSlot, StoredSlotImage());
     ASSERT_TRUE(ConnectAndRead());
     session->SetTraceEnabled(true);
     ASSERT_TRUE(Quiet());

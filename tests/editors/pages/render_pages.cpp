@@ -8,7 +8,7 @@
 
 #include "FakeEditorHost.h"
 #include "LevelsFixture.h"
-#include "WidgetTestApp.h"
+#include "PictureFolder.h"
 
 #include "editors/MatrixEditor.h"
 
@@ -21,7 +21,6 @@
 #include "platform/PowerButton.h"
 #include "platform/TrackBar.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -93,16 +92,9 @@ void ShowSampleState(kt58::test::PageHost& host, kt58::test::FakeEditorHost& mod
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    kt58::test::WidgetApp();
-    const QString dir = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(dir)) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
-        return 1;
-    }
+    const std::optional<QString> folder = kt58::test::PictureFolder(argc, argv);
+    if (!folder) return 2;
+    const QString dir = *folder;
     kt58::test::PageHost host;
     kt58::test::FakeEditorHost model;
     kt58::test::TestPageBar pageBar;

@@ -26,7 +26,7 @@
 #include "session/ConnectionScan.h"
 
 #include "DialogHosts.h"
-#include "WidgetTestApp.h"
+#include "PictureFolder.h"
 #include "editors/pages/PageStyle.h"
 #include "model/NameCodec.h"
 #include "platform/BitmapButton.h"
@@ -34,7 +34,6 @@
 #include "session/FakeScanLinks.h"
 #include "ui/main/Translator.h"
 
-#include <QDir>
 #include <QLabel>
 
 #include <cstdio>
@@ -230,21 +229,13 @@ void BothControlCodeDocuments(Renderer& r)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    kt58::test::WidgetApp();
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
-        return 1;
-    }
-    Renderer renderer(folder);
+    const std::optional<QString> folder = kt58::test::PictureFolder(argc, argv);
+    if (!folder) return 2;
+    Renderer renderer(*folder);
     EveryDialogInBothLanguages(renderer);
-    Renderer linkDialogs(folder);
+    Renderer linkDialogs(*folder);
     LinkAndCopyDialogs(linkDialogs);
-    Renderer documents(folder);
+    Renderer documents(*folder);
     BothControlCodeDocuments(documents);
     return renderer.ok && linkDialogs.ok && documents.ok ? 0 : 1;
 }

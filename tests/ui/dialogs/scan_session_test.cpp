@@ -10,12 +10,12 @@
 
 #include "DialogFixture.h"
 #include "SimHost.h"
+#include "link/LinkTestSupport.h"
 #include "session/FakeScreen.h"
 #include "session/SessionDoubles.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -72,12 +72,10 @@ protected:
 // steps, not at the candidate's watchdog, and no link is left open.
 TEST_F(ScanSessionTest, ARefusedNetworkCandidateEndsTheScanWithinItsSteps)
 {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
     LinkSettings settings;
     settings.deviceAddress = QStringLiteral("127.0.0.1");
-    settings.tcpPort = probe.serverPort();
-    probe.close();
+    settings.tcpPort = kt58::test::RefusingLoopbackPort();
+    ASSERT_NE(settings.tcpPort, 0);
     Make({}, settings, ScanTimings{100, 6000, 10000, 10000});  // a watchdog far beyond the bound
 
     dialog->show();
