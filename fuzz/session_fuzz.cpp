@@ -2,13 +2,16 @@
 // answers the frame in flight (rightly, or damaged), arbitrary bytes arrive through the frame
 // assembler of a single-threaded stand-in link with its own clock, the session's timers fire
 // without waiting and user operations come in between. After every step: no progress window is
-// up while no operation runs, and no password prompt is open without a link.
+// up while no operation runs, and no password prompt is open without a link. A stray answer of a
+// request's own code, arriving while a frame without one is in flight, changes nothing the model
+// holds.
 #include "link/CommandCodes.h"
 #include "link/LCmd.h"
 #include "link/LinkCore.h"
 #include "link/LinkPort.h"
 #include "link/LinkProc.h"
 #include "link/LinkProfile.h"
+#include "link/ReplyMatch.h"
 #include "model/LUnitControl.h"
 #include "model/ModelHost.h"
 #include "session/DeviceSession.h"
@@ -28,6 +31,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,7 +62,12 @@ public:
     }
 
     bool IsOpen() const override { return core.IsOpen(); }
-    void SendFrame(BSTM frame, bool append) override { core.Submit(std::move(frame), append); }
+    void SendFrame(BSTM frame, bool append) override
+    {
+        recent.push_back(frame);
+        if (recent.size() > 16) recent.erase(recent.begin());
+        core.Submit(std::move(frame), append);
+    }
     void Close() override
     {
         closed = true;
@@ -91,6 +100,8 @@ public:
     }
     // The frame awaiting a reply, if any.
     const BSTM* InFlight() const { return core.Busy() && !lastWritten.empty() ? &lastWritten : nullptr; }
+    // The frames submitted last, written or still queued, oldest first.
+    const std::vector<BSTM>& Recent() const { return recent; }
 
 private:
     static long Ms(std::chrono::steady_clock::time_point t)
@@ -121,6 +132,7 @@ private:
     long now = 0;
     bool closed = false;
     BSTM lastWritten;
+    std::vector<BSTM> recent;
 };
 
 class Opener final : public LinkOpener {
@@ -269,6 +281,22 @@ void Settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What a stray reply must leave alone.
+struct ModelHeld {
+    explicit ModelHeld(const LUnitControl& model) : image(model.Image().Raw())
+    {
+        for (int k = 0; k < LUnitControl::PresetCount; ++k) {
+            stored[std::size_t(k)] = model.IsPresetStored(k);
+            names[std::size_t(k)] = model.GetPresetName(k);
+        }
+    }
+    bool operator==(const ModelHeld&) const = default;
+
+    DeviceStateImage::Bytes image;
+    std::array<bool, LUnitControl::PresetCount> stored{};
+    std::array<std::string, LUnitControl::PresetCount> names;
+};
+
 void Check(const Screen& screen, const DeviceSession& session)
 {
     if (screen.progressShown && !session.OperationRunning()) std::abort();
@@ -305,7 +333,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int steps = 0; !script.Done() && steps < 4000; ++steps) {
         LoopbackLink* link = opener.current.data();
         const std::uint8_t op = script.Byte();
-        switch (op % 12) {
+        switch (op % 13) {
         case 0:
         case 1:
         case 2:  // the device answers the frame in flight
@@ -355,6 +383,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             default: session->OnUsbDeviceUnplugged(); break;
             }
+            break;
+        }
+        case 12: {  // while a frame without a reply of its own is in flight, a stray or late answer
+                    // to a recent request that has one: it must not reach the model
+            if (link == nullptr || link->InFlight() == nullptr) break;
+            if (ExpectedReplyCode(LCmd(*link->InFlight(), 1).GetCode())) break;
+            std::vector<const BSTM*> asked;
+            for (const BSTM& frame : link->Recent()) {
+                const auto expected = ExpectedReplyCode(LCmd(frame, 1).GetCode());
+                if (expected && *expected != Code::Acknowledge) asked.push_back(&frame);
+            }
+            if (asked.empty()) break;
+            const BSTM stray = Answer(*asked[script.Byte() % asked.size()], script);
+            const ModelHeld before(model);
+            link->Receive(stray);
+            if (!(ModelHeld(model) == before)) std::abort();
             break;
         }
         case 10: {  // the password dialog, while it is open
