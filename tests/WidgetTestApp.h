@@ -22,4 +22,10 @@ inline QApplication* WidgetApp()
     return new QApplication(argc, argv);
 }
 
+// A fixture member made before the others: the application exists before anything that needs it
+// (a simulator's thread runs an event loop).
+struct WidgetAppReady {
+    WidgetAppReady() { WidgetApp(); }
+};
+
 }  // namespace kt58::test

@@ -29,9 +29,9 @@ void LinkThread::run()
     OpenResult result;
     const bool mediumOpen = medium && medium->Open(worker, result.error);
     // A failure the medium reported from inside its Open fails the open as well.
-    if (!mediumOpen || !worker.FailureWhileOpening().empty()) {
+    if (!mediumOpen || worker.FailureWhileOpening()) {
         if (mediumOpen) medium->Close();
-        if (result.error.empty()) result.error = worker.FailureWhileOpening();
+        if (result.error.empty()) result.error = worker.FailureWhileOpening().value_or(std::string());
         if (result.error.empty()) result.error = "the link could not be opened";
         opened.set_value(std::move(result));
         return;

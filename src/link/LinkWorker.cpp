@@ -31,27 +31,26 @@ void LinkWorker::OnBytes(const std::uint8_t* data, std::size_t count)
 
 void LinkWorker::OnFailure(LinkEvent reason)
 {
-    deadline.stop();
-    // Inside the medium's Open the link is not open yet: the open fails instead, or the failure
-    // would be lost and the link left open with nothing behind it.
-    if (core.CanOpen()) {
-        if (failureWhileOpening.empty()) failureWhileOpening = "the link failed while it was being opened";
-        return;
-    }
+    if (FailsTheOpen("the link failed while it was being opened")) return;
     core.WorkerEnded(reason);
     QThread::currentThread()->quit();
 }
 
 void LinkWorker::OnOpenFailed(const std::string& why)
 {
-    deadline.stop();
-    const std::string reason = why.empty() ? std::string("the link could not be opened") : why;
-    if (core.CanOpen()) {
-        if (failureWhileOpening.empty()) failureWhileOpening = reason;
-        return;
-    }
-    core.OpenFailed(reason);
+    if (FailsTheOpen(why)) return;
+    core.OpenFailed(why);
     QThread::currentThread()->quit();
+}
+
+bool LinkWorker::FailsTheOpen(const std::string& why)
+{
+    deadline.stop();
+    // Inside the medium's Open the link is not open yet: the open fails instead, or the failure
+    // would be lost and the link left open with nothing behind it.
+    if (!core.CanOpen()) return false;
+    if (!failureWhileOpening) failureWhileOpening = why;
+    return true;
 }
 
 void LinkWorker::OnError(const std::string& text)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
 #include <string>
 
 namespace kt58 {
@@ -28,17 +29,19 @@ public:
     void OnConnected(const std::string& peerAddress) override;
 
     // Why the medium failed while it was being opened, before the link was open (a connection
-    // refused inside its set-up call); empty when it did not. The open then fails with it.
-    const std::string& FailureWhileOpening() const { return failureWhileOpening; }
+    // refused inside its set-up call); nothing when it did not. The open then fails with it.
+    const std::optional<std::string>& FailureWhileOpening() const { return failureWhileOpening; }
 
 private:
     void Rearm();
     void OnDeadline();
+    // Keeps why while the medium is still opening (true), else false: the link is open and ends.
+    bool FailsTheOpen(const std::string& why);
 
     LinkCore& core;
     LinkBridge& bridge;
     QTimer deadline;
-    std::string failureWhileOpening;
+    std::optional<std::string> failureWhileOpening;
 };
 
 }  // namespace kt58

@@ -34,6 +34,10 @@ std::optional<std::uint8_t> ExpectedReplyCode(std::uint8_t requestCode)
     }
 }
 
+namespace {
+
+// Whether this code is the reply of a request of its own, as opposed to the acknowledge and the
+// refusal that many requests share.
 bool IsOwnReply(std::uint8_t replyCode)
 {
     switch (replyCode) {
@@ -47,12 +51,15 @@ bool IsOwnReply(std::uint8_t replyCode)
     }
 }
 
-bool CanAnswer(const BSTM& request, std::uint8_t replyCode)
+}  // namespace
+
+ReplyFit FitOf(const BSTM& request, std::uint8_t replyCode)
 {
-    if (request.size() <= LCmd::CodeOffset) return false;
-    if (replyCode == Code::NotUnderstood) return true;
+    if (request.size() <= LCmd::CodeOffset) return ReplyFit::None;
+    if (replyCode == Code::NotUnderstood) return ReplyFit::Answer;
     const std::optional<std::uint8_t> expected = ExpectedReplyCode(request[LCmd::CodeOffset]);
-    return !expected || *expected == replyCode;
+    if (expected) return *expected == replyCode ? ReplyFit::Answer : ReplyFit::None;
+    return IsOwnReply(replyCode) ? ReplyFit::EndsWait : ReplyFit::Answer;
 }
 
 }  // namespace kt58

@@ -12,14 +12,15 @@ namespace kt58 {
 // requests whose answer the editor does not look at (parameter commands, 0x11, 0x12).
 std::optional<std::uint8_t> ExpectedReplyCode(std::uint8_t requestCode);
 
-// Whether this code is the reply of a request of its own (0x22 to the table request, 0x24 to a
-// state chunk request), as opposed to the acknowledge and the refusal that many requests share.
-// Such a reply answers that request alone.
-bool IsOwnReply(std::uint8_t replyCode);
-
-// Whether a reply with this code can be the answer to a whole request frame: the expected code,
-// any code where none is expected, or 0x02, with which the device refuses whatever it does not
-// understand. False for an empty request (nothing awaits a reply).
-bool CanAnswer(const BSTM& request, std::uint8_t replyCode);
+// What a reply with this code is to the whole request frame in flight:
+// - Answer: its answer, for the handler of its code: the expected code, 0x02 (with which the
+//   device refuses whatever it does not understand), or, where none is expected, any code but
+//   another request's own reply;
+// - EndsWait: a reply of another request's own code (0x22, 0x24, ...) while the request in
+//   flight has no reply of its own (a goodbye, an end of bulk, a parameter). It ends that wait as
+//   any answer does, but is a stray or late frame, never the answer of a request still queued;
+// - None: it cannot answer it (another code is expected, or nothing is in flight).
+enum class ReplyFit { Answer, EndsWait, None };
+ReplyFit FitOf(const BSTM& request, std::uint8_t replyCode);
 
 }  // namespace kt58

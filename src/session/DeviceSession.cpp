@@ -169,7 +169,6 @@ void DeviceSession::OnLinkOpenFailed(const std::string& why)
     const LinkProc* link = router.Link();
     if (link == nullptr) return;
     const LinkKind kind = link->Kind();
-    LeaveOnline();
     CloseLink();
     lastOpenError = why;
     ReportOpenFailure(kind);

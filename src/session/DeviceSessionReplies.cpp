@@ -85,19 +85,13 @@ bool DeviceSession::OnReplyReceived(const BSTM& frame, const BSTM& request)
         return false;
     }
     // A reply that cannot answer the request in flight (a late duplicate, a damaged frame, or
-    // nothing was asked) is not handled: the request waits for its own answer.
-    if (!CanAnswer(request, reply.GetCode())) {
+    // nothing was asked) is not handled: the request waits for its own answer. The awaited reply
+    // is noted when its request is queued, so a stray of a request's own code that comes while a
+    // request without one is in flight ends that wait but reaches no handler.
+    const ReplyFit fit = FitOf(request, reply.GetCode());
+    if (fit != ReplyFit::Answer) {
         TraceDropped(frame);
-        return false;
-    }
-    // The awaited reply is noted when its request is queued, but a reply of a request's own code
-    // answers that request only once it is the one in flight. Arriving while a request without a
-    // reply of its own is in flight (a goodbye, an end of bulk, a parameter), it is a stray or a
-    // late frame: it ends that request's wait as any answer would, and is not taken as the answer
-    // of a request still queued.
-    if (IsOwnReply(reply.GetCode()) && !ExpectedReplyCode(request[LCmd::CodeOffset])) {
-        TraceDropped(frame);
-        return true;
+        return fit == ReplyFit::EndsWait;
     }
     const BSTM payload = reply.GetPayload();
     switch (reply.GetCode()) {

@@ -49,10 +49,6 @@ public:
     pages::PageBarControls controls;
 };
 
-struct WidgetAppReady {
-    WidgetAppReady() { WidgetApp(); }
-};
-
 // The page editors over a page area of their own (each test starts from the controls as built,
 // the model in its factory state), with a stand-in for the window that records what is sent.
 class LevelsTest : public ::testing::Test {

@@ -43,7 +43,7 @@ bool Save(kt58::test::PageHost& host, const QString& page, const QString& file)
 }
 
 // Some of what the editors show once a device is connected, to judge the pages in use.
-void ShowSampleState(kt58::test::PageHost& host, kt58::test::FakeEditorHost& model)
+void ShowSampleState(kt58::test::PageHost& host, kt58::test::FakeEditorHost& editorHost)
 {
     const char* names[] = {"Vocal", "Guitar", "Keys", "Main L", "Main R", "Sub", "Monitor", "Fill", "Delay"};
     for (int c = 0; c <= 8; ++c) {
@@ -74,15 +74,15 @@ void ShowSampleState(kt58::test::PageHost& host, kt58::test::FakeEditorHost& mod
     host.get<kt58::PowerButton>(QStringLiteral("vrbShowBInA"))->setActive(true);
     // Output n takes input (n - 1) mod 3 alone: the buttons show it and the matrix editor draws
     // the model's routing.
-    model.SetUpdating(true);
+    editorHost.SetUpdating(true);
     for (int n = 1; n <= 6; ++n) {
         for (int input = 0; input < 3; ++input) {
             const bool routed = input == (n - 1) % 3;
-            model.Model().SetMatrix(2 + n, input, routed ? 1 : 0);
+            editorHost.Model().SetMatrix(2 + n, input, routed ? 1 : 0);
             host.get<kt58::BitmapButton>(QStringLiteral("rzb%1MatrixOut%2").arg(QChar('A' + input)).arg(n))->setDown(routed);
         }
     }
-    model.SetUpdating(false);
+    editorHost.SetUpdating(false);
     for (int band = 1; band <= 31; ++band)
         host.get<kt58::TrackBar>(QStringLiteral("isGeqCh%1InA").arg(band, 2, 10, QLatin1Char('0')))
             ->setPosition(120 + static_cast<int>(60 * std::sin(band / 4.0)));
@@ -96,15 +96,15 @@ int main(int argc, char** argv)
     if (!folder) return 2;
     const QString dir = *folder;
     kt58::test::PageHost host;
-    kt58::test::FakeEditorHost model;
+    kt58::test::FakeEditorHost editorHost;
     kt58::test::TestPageBar pageBar;
-    kt58::MatrixEditor matrix(model, host.pages(), pageBar.controls);
+    kt58::MatrixEditor matrix(editorHost, host.pages(), pageBar.controls);
     auto* routing = host.get<kt58::PaintBox>(QStringLiteral("pbMatrix"));
     QObject::connect(routing, &kt58::PaintBox::paint, routing, [&matrix](QPainter& painter) { matrix.PaintMatrixRouting(painter); });
 
     bool ok = true;
     for (const QString& page : kt58::test::PageHost::PageNames()) ok = Save(host, page, dir + "/" + page + ".png") && ok;
-    ShowSampleState(host, model);
+    ShowSampleState(host, editorHost);
     for (const QString& page : kt58::test::PageHost::PageNames())
         ok = Save(host, page, dir + "/" + page + "-in-use.png") && ok;
 

@@ -175,25 +175,23 @@ void EveryDialogInBothLanguages(Renderer& r)
         TfmLockSetup lockSetup(deviceHost, r.Translate(), [] { return QStringLiteral("8573"); }, r.parent.get());
         r.Save(lockSetup, QStringLiteral("lock-setup"), language);
 
-        // The store list with the name dialog open over it, each a window of its own.
+        // Each preset list with its name dialog open over it, each a window of its own.
+        const auto listAndName = [&](auto& list, int cell, const QString& listName, const QString& nameName) {
+            list.show();
+            list.vledPresetNameSelectCell(cell);
+            QCoreApplication::processEvents();
+            r.SaveGrab(list, listName, language);
+            r.SaveGrab(list.NameDialog(), nameName, language);
+            list.bnCancelClick();
+        };
         kt58::test::FakePresetHost presetHost;
         TfmStorePreset store(presetHost, r.Translate(), r.parent.get());
         store.SetPresetName(0, PresetNameBytes(u"Live Band"));
         store.SetPresetName(1, PresetNameBytes(u"演出预设"));
         store.SetPresetName(4, PresetNameBytes(u"100% wet"));
-        store.show();
-        store.vledPresetNameSelectCell(4);
-        QCoreApplication::processEvents();
-        r.SaveGrab(store, QStringLiteral("store-preset"), language);
-        r.SaveGrab(store.NameDialog(), QStringLiteral("store-name"), language);
-        store.bnCancelClick();
+        listAndName(store, 4, QStringLiteral("store-preset"), QStringLiteral("store-name"));
         TfmRecallPreset recall(presetHost, r.Translate(), r.parent.get());
-        recall.show();
-        recall.vledPresetNameSelectCell(0);
-        QCoreApplication::processEvents();
-        r.SaveGrab(recall, QStringLiteral("recall-preset"), language);
-        r.SaveGrab(recall.NameDialog(), QStringLiteral("recall-name"), language);
-        recall.bnCancelClick();
+        listAndName(recall, 0, QStringLiteral("recall-preset"), QStringLiteral("recall-name"));
     }
 }
 

@@ -54,10 +54,7 @@ protected:
         return *button;
     }
 
-    // The application before the simulator, whose thread runs an event loop.
-    struct AppFirst {
-        AppFirst() { kt58::test::WidgetApp(); }
-    } appFirst;
+    kt58::test::WidgetAppReady app;  // before the simulator, whose thread runs an event loop
     sim::SimHost sim;
     kt58::test::FakeScreen screen;
     kt58::test::SessionHost host;

@@ -93,13 +93,9 @@ bool ReadDone(TfmMain& window, sim::SimHost& sim)
            !window.Dialogs().ProgressDialog().isVisible() && !window.Dialogs().ConnectionDialog().isVisible();
 }
 
-struct WidgetAppReady {
-    WidgetAppReady() { kt58::test::WidgetApp(); }
-};
-
 class ConnectionTest : public ::testing::Test {
 protected:
-    WidgetAppReady app;
+    kt58::test::WidgetAppReady app;
     kt58::test::Watchdog watchdog{std::chrono::seconds(120)};
 };
 

@@ -46,10 +46,6 @@ Bytes Padded(Bytes bytes, std::size_t size, std::uint8_t pad)
     return bytes;
 }
 
-struct WidgetAppReady {
-    WidgetAppReady() { WidgetApp(); }
-};
-
 class DeviceDialogsOnline : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(sim.Ok()); }
