@@ -140,6 +140,11 @@ bool SimConnection::InputUnread() const
     return ptySlave >= 0 && ::poll(&slave, 1, 0) > 0 && (slave.revents & POLLIN) != 0;
 }
 
+bool SimConnection::AllOut() const
+{
+    return closed || unplugged || (pending.empty() && !(hidNode && InputUnread()));
+}
+
 void SimConnection::Send(const Bytes& frame, int delayMs, bool split)
 {
     if (closed || unplugged) return;
@@ -148,10 +153,17 @@ void SimConnection::Send(const Bytes& frame, int delayMs, bool split)
     // Keep replies in order behind anything still waiting.
     if (!pending.empty()) due = std::max(due, pending.back().due);
     if (hidNode && !split) {
-        Bytes report(frame.begin(), frame.begin() + std::ptrdiff_t(std::min(frame.size(), InputReportSize)));
-        const bool whole = frame.size() > 4 && frame.size() >= std::size_t(frame[4]) + 8;
-        if (whole) report.resize(InputReportSize, 0);
-        pending.push_back({due, std::move(report)});
+        // One report per frame: a report carries one frame at its start.
+        for (std::size_t at = 0; at < frame.size();) {
+            const std::size_t left = frame.size() - at;
+            const std::size_t length = left > 4 ? std::min(left, std::size_t(frame[at + 4]) + 8) : left;
+            Bytes report(frame.begin() + std::ptrdiff_t(at),
+                         frame.begin() + std::ptrdiff_t(at + std::min(length, InputReportSize)));
+            const bool whole = left > 4 && left >= std::size_t(frame[at + 4]) + 8;
+            if (whole) report.resize(InputReportSize, 0);
+            pending.push_back({due, std::move(report)});
+            at += length;
+        }
     } else if (split) {
         for (std::uint8_t b : frame) {
             pending.push_back({due, Bytes{b}});

@@ -46,6 +46,8 @@ public:
     // the editor has closed its side.
     void Unplug();
     bool IsClosed() const { return closed; }
+    // Every reply has been written; on the HID node the reader has taken each report too.
+    bool AllOut() const;
     bool IsTcp() const { return socket != nullptr; }
     bool IsHidNode() const { return hidNode; }
 

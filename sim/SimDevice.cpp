@@ -89,6 +89,15 @@ std::vector<Bytes> SimDevice::Receive(const Bytes& frame)
         else if (spoil) SpoilReply(out.back());
         if (targeted && faults.duplicateReply) out.push_back(out.back());
     }
+    if (faults.strayAfterCode == request->code && !out.empty()) {
+        faults.strayAfterCode = -1;
+        const Bytes stray = EncodeReply(deviceId, static_cast<std::uint8_t>(faults.strayCode), faults.strayPayload);
+        for (const Bytes& f : out) AddLog(SimLogEntry::Kind::Sent, f, {});
+        AddLog(SimLogEntry::Kind::Note, {}, "stray frame sent by fault switch");
+        AddLog(SimLogEntry::Kind::Sent, stray, {});
+        out.back().insert(out.back().end(), stray.begin(), stray.end());
+        return out;
+    }
     for (const Bytes& f : out) AddLog(SimLogEntry::Kind::Sent, f, {});
     return out;
 }

@@ -30,8 +30,9 @@ public:
 
     explicit SimDevice(std::uint8_t deviceId = 1);
 
-    // One whole frame from the editor: the frames to send back, faults applied. A damaged frame
-    // (start, end or check byte wrong) is logged and not answered.
+    // One whole frame from the editor: what to send back, one write each, faults applied; a write
+    // holds one frame, or more where a fault sends them together. A damaged frame (start, end or
+    // check byte wrong) is logged and not answered.
     std::vector<Bytes> Receive(const Bytes& frame);
 
     void SetFaults(const SimFaults& faults);

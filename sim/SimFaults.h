@@ -24,8 +24,10 @@ struct SimFaults {
     int spareReplies = 0;         // the two switches above first let this many replies pass
     // The answer to the next request with code strayBeforeCode is preceded by a stray frame with
     // code strayCode and strayPayload, as a confused device or a late answer would send; used up
-    // by that request.
+    // by that request. With strayAfterCode the stray follows the answer instead, in the same write
+    // (on the HID node: the report right behind the answer's).
     int strayBeforeCode = -1;
+    int strayAfterCode = -1;
     int strayCode = -1;
     std::vector<std::uint8_t> strayPayload;
     int delayMs = 0;              // every reply is held back this long

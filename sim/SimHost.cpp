@@ -40,6 +40,13 @@ void SimHost::HangUp()
     QMetaObject::invokeMethod(server, [this] { server->HangUp(); }, Qt::BlockingQueuedConnection);
 }
 
+bool SimHost::RepliesOut()
+{
+    bool out = false;
+    QMetaObject::invokeMethod(server, [this, &out] { out = server->RepliesOut(); }, Qt::BlockingQueuedConnection);
+    return out;
+}
+
 bool SimHost::PlugUsb()
 {
     bool plugged = false;

@@ -29,6 +29,8 @@ public:
     const QString& PtyPath() const { return ptyPath_; }
     // Closes every connection now (on the simulator's thread; returns when done).
     void HangUp();
+    // Every reply has left the simulator: written, and on the HID node read by the editor too.
+    bool RepliesOut();
 
     // The device's USB identity.
     static constexpr std::uint16_t UsbVendorId = 0x0168;

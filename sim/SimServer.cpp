@@ -103,6 +103,11 @@ void SimServer::OnFrame(SimConnection& connection, const Bytes& frame)
     if (connection.IsTcp() && request && request->code == McuResetCode && !faults.silence) connection.Close();
 }
 
+bool SimServer::RepliesOut() const
+{
+    return std::all_of(connections.begin(), connections.end(), [](const auto& c) { return c->AllOut(); });
+}
+
 void SimServer::HangUp()
 {
     UnplugHid();

@@ -42,6 +42,8 @@ public:
     // Closes every connection at once (TCP clients and the pseudo-terminal) and unplugs the
     // USB device.
     void HangUp();
+    // Every reply of every connection has left (SimConnection::AllOut).
+    bool RepliesOut() const;
     // Hangs up and stops listening.
     void Shutdown();
 
