@@ -72,11 +72,15 @@ void LUsb::ReadLoop()
         if (n > 0) {
             failures = 0;
             const auto frame = HidReport::FrameInInputReport(std::span(buffer.data(), std::size_t(n)));
+            // After the read, never before: a request written while the read waited may be what
+            // this report answers.
+            const std::uint64_t mark = sink->ReadMark();
             bool wake = false;
             {
                 std::scoped_lock lock(receivedMutex);
                 wake = received.empty();
-                received.insert(received.end(), frame.begin(), frame.end());
+                if (wake || received.back().mark != mark) received.push_back({mark, {}});
+                received.back().bytes.insert(received.back().bytes.end(), frame.begin(), frame.end());
             }
             if (wake) QMetaObject::invokeMethod(this, [this] { Drain(); }, Qt::QueuedConnection);
             continue;
@@ -100,12 +104,15 @@ bool LUsb::StillAttached()
 
 void LUsb::Drain()
 {
-    std::vector<std::uint8_t> bytes;
+    std::vector<Received> runs;
     {
         std::scoped_lock lock(receivedMutex);
-        bytes.swap(received);
+        runs.swap(received);
     }
-    if (!bytes.empty() && sink != nullptr) sink->OnBytes(bytes.data(), bytes.size());
+    if (sink == nullptr) return;
+    for (const Received& run : runs) {
+        if (!run.bytes.empty()) sink->OnBytesRead(run.bytes.data(), run.bytes.size(), run.mark);
+    }
 }
 
 }  // namespace kt58

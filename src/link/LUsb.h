@@ -18,7 +18,9 @@ namespace kt58 {
 // The HID device under a USB link (worker thread). Each frame goes out as one output report
 // (report ID 0, the frame, padding). A reader thread blocks on input reports and keeps the
 // reply frame of each in a growable buffer that the worker drains, so reports that arrive
-// while the worker is busy queue up instead of overwriting each other.
+// while the worker is busy queue up instead of overwriting each other. Each report keeps the
+// link's read mark of the moment it was read: a report read before a request was written is no
+// answer to it, however late the worker drains it.
 //
 // hidapi has no unplug event: a failed read enumerates again, and the link ends when the
 // device it opened (its path) is gone. A failed read of a device still present is reported as
@@ -52,8 +54,13 @@ private:
     std::thread reader;
     std::atomic<bool> stopReading{false};
 
+    // Reports read with the same mark, in the order read.
+    struct Received {
+        std::uint64_t mark = 0;
+        std::vector<std::uint8_t> bytes;
+    };
     std::mutex receivedMutex;
-    std::vector<std::uint8_t> received;  // guarded by receivedMutex
+    std::vector<Received> received;  // guarded by receivedMutex
 };
 
 }  // namespace kt58

@@ -154,6 +154,7 @@ void LinkCore::ServiceWrite()
         if (state != State::Open || !writePending) return;
         writePending = false;
         writing = true;
+        ++requestsWritten;
         frame = transmit;
         watch.Written(port.Now(), replyTimeout);
     }
@@ -161,19 +162,29 @@ void LinkCore::ServiceWrite()
     ReportIfWritten();
 }
 
-void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count)
+void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count, std::uint64_t readMark)
 {
-    std::vector<BSTM> frames;
-    assembler.Feed(data, count, [&](BSTM&& frame) { frames.push_back(std::move(frame)); });
-    for (const BSTM& frame : frames) {
+    struct Received {
+        BSTM frame;
+        std::uint64_t mark;
+    };
+    std::vector<Received> frames;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (assembler.Buffered() == 0) frameMark = readMark;
+        if (auto frame = assembler.Push(data[i])) frames.push_back({std::move(*frame), frameMark});
+    }
+    for (const Received& received : frames) {
+        const BSTM& frame = received.frame;
         std::uint32_t elapsed = 0;
         BSTM request;
         {
             std::scoped_lock lock(mutex);
             if (state != State::Open) return;
-            // A frame that arrives before the one in flight was even written cannot answer it,
-            // nor can one that arrives while nothing awaits a reply.
-            if (!writePending && watch.Awaiting()) request = transmit;
+            // A frame can only answer the request in flight if it began to arrive after that
+            // request was written: not one read before it was even written, nor one read together
+            // with the answer that let it go (the device had not seen it yet), nor one that
+            // arrives while nothing awaits a reply.
+            if (!writePending && watch.Awaiting() && received.mark == requestsWritten.load()) request = transmit;
             elapsed = ElapsedMs(port.Now());
         }
         if (traceEnabled) port.Trace(FormatTraceLine(profile.readPrefix, frame, false));
@@ -201,6 +212,7 @@ void LinkCore::SendNext()
         transmit = std::move(*next);
         frame = transmit;
         writing = true;
+        ++requestsWritten;
         sendTime = port.Now();
         watch.Written(sendTime, replyTimeout);
     }

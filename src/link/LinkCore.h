@@ -59,9 +59,16 @@ public:
     std::size_t QueuedCount() const;
     std::chrono::milliseconds ReplyTimeout() const;
 
+    // Any thread: how many requests have been put on the medium so far. Bytes read while the mark
+    // is n can only answer request n; an answer to a later one cannot have been read yet.
+    std::uint64_t ReadMark() const { return requestsWritten.load(); }
+
     // Worker thread.
     void ServiceWrite();  // the write request that WakeWorker announced
-    void OnBytes(const std::uint8_t* data, std::size_t count);
+    // Bytes read just now, on the worker thread.
+    void OnBytes(const std::uint8_t* data, std::size_t count) { OnBytes(data, count, ReadMark()); }
+    // Bytes read earlier, when ReadMark gave readMark (a medium that reads on a thread of its own).
+    void OnBytes(const std::uint8_t* data, std::size_t count, std::uint64_t readMark);
     std::optional<Clock::time_point> Deadline() const;
     void OnTimer();  // the deadline may have passed
     // The medium failed and the worker ends: reported unless the link was closed.
@@ -86,6 +93,8 @@ private:
     const LinkProfile& profile;
     LinkPort& port;
     FrameAssembler assembler;  // worker only
+    std::uint64_t frameMark = 0;  // worker only; the read mark of the first byte of the frame assembled
+    std::atomic<std::uint64_t> requestsWritten{0};  // changed under mutex, read by any thread
     std::atomic<bool> traceEnabled{false};
 
     mutable std::mutex mutex;

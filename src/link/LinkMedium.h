@@ -9,11 +9,17 @@
 
 namespace kt58 {
 
-// Where a medium reports what happens on it; called on the link's worker thread.
+// Where a medium reports what happens on it; called on the link's worker thread unless said.
 class MediumSink {
 public:
     virtual ~MediumSink() = default;
+    // Bytes read just now, on the worker thread.
     virtual void OnBytes(const std::uint8_t* data, std::size_t count) = 0;
+    // Bytes a medium read on a thread of its own, handed over later with the mark ReadMark gave
+    // right after they were read: they cannot answer a request written after that.
+    virtual void OnBytesRead(const std::uint8_t* data, std::size_t count, std::uint64_t readMark) = 0;
+    // Any thread.
+    virtual std::uint64_t ReadMark() const = 0;
     // The medium is gone (unplugged, hung up): the worker ends.
     virtual void OnFailure(LinkEvent reason) = 0;
     // The medium failed before it ever stood (a connection refused, or no route to the device):

@@ -29,6 +29,17 @@ void LinkWorker::OnBytes(const std::uint8_t* data, std::size_t count)
     Rearm();
 }
 
+void LinkWorker::OnBytesRead(const std::uint8_t* data, std::size_t count, std::uint64_t readMark)
+{
+    core.OnBytes(data, count, readMark);
+    Rearm();
+}
+
+std::uint64_t LinkWorker::ReadMark() const
+{
+    return core.ReadMark();
+}
+
 void LinkWorker::OnFailure(LinkEvent reason)
 {
     if (FailsTheOpen("the link failed while it was being opened")) return;

@@ -22,6 +22,8 @@ public:
     void WriteRequest();
 
     void OnBytes(const std::uint8_t* data, std::size_t count) override;
+    void OnBytesRead(const std::uint8_t* data, std::size_t count, std::uint64_t readMark) override;
+    std::uint64_t ReadMark() const override;
     void OnFailure(LinkEvent reason) override;
     void OnOpenFailed(const std::string& why) override;
     void OnError(const std::string& text) override;

@@ -461,6 +461,68 @@ TEST(LinkCore, AReplyComesWithTheFrameItMayAnswer)
     EXPECT_TRUE(rig.replies[2].request.empty());
 }
 
+// What a frame may answer depends on when it was read, not on when it is handed over: a frame
+// read before a request was written, even in the same read as the answer that let the request go,
+// answers nothing. A is in flight, B queued behind it; the device's answer to B comes last.
+struct ReadOrder {
+    const char* name;
+    // Each read: its bytes, and whether it was read before B was written although handed over
+    // later (a medium with a reader thread of its own marks what it read).
+    std::vector<std::pair<BSTM, bool>> reads;
+    std::vector<BSTM> offeredTo;  // the request each received frame was offered with
+};
+
+std::ostream& operator<<(std::ostream& os, const ReadOrder& c) { return os << c.name; }
+
+class ReadOrders : public ::testing::TestWithParam<ReadOrder> {};
+
+const BSTM Stray = test::Reply(1, 0x22, std::vector<std::uint8_t>(20, 0xFF));
+const BSTM AnswerToB = test::Reply(1, 0x01);
+
+BSTM Joined(const BSTM& a, const BSTM& b)
+{
+    BSTM both = a;
+    both.insert(both.end(), b.begin(), b.end());
+    return both;
+}
+
+TEST_P(ReadOrders, AFrameAnswersOnlyARequestWrittenBeforeItWasRead)
+{
+    const BSTM a = Gain(3, 1);
+    const BSTM b = Link(3, 1);
+    Rig rig;
+    // As the session does: a frame offered with no request is dropped, anything else answers.
+    rig.verdict = [&](const BSTM&) { return rig.replies.back().request.empty() ? ReplyVerdict::Ignored : ReplyVerdict::Taken; };
+    rig.core.Submit(a, false);
+    rig.core.Submit(b, true);
+    const std::uint64_t beforeB = rig.core.ReadMark();
+    for (const auto& [bytes, readBeforeB] : GetParam().reads)
+        rig.core.OnBytes(bytes.data(), bytes.size(), readBeforeB ? beforeB : rig.core.ReadMark());
+
+    std::vector<BSTM> offeredTo;
+    for (const auto& reply : rig.replies) offeredTo.push_back(reply.request);
+    EXPECT_EQ(offeredTo, GetParam().offeredTo);
+    EXPECT_EQ(rig.Written(), (std::vector<BSTM>{a, b})) << "nothing resent";
+    EXPECT_FALSE(rig.core.Busy()) << "B's own answer ended its wait";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkCore, ReadOrders,
+    ::testing::Values(
+        ReadOrder{"EachInAReadOfItsOwn", {{Ack, false}, {AnswerToB, false}}, {Gain(3, 1), Link(3, 1)}},
+        ReadOrder{"AStrayInTheSameReadAsTheAnswer",
+                  {{Joined(Ack, Stray), false}, {AnswerToB, false}},
+                  {Gain(3, 1), {}, Link(3, 1)}},
+        ReadOrder{"AStrayWhoseFirstBytesCameWithTheAnswer",
+                  {{Joined(Ack, BSTM(Stray.begin(), Stray.begin() + 3)), false},
+                   {BSTM(Stray.begin() + 3, Stray.end()), false},
+                   {AnswerToB, false}},
+                  {Gain(3, 1), {}, Link(3, 1)}},
+        ReadOrder{"AStrayReadBeforeBHandedOverAfter",
+                  {{Ack, true}, {Stray, true}, {AnswerToB, false}},
+                  {Gain(3, 1), {}, Link(3, 1)}}),
+    [](const ::testing::TestParamInfo<ReadOrder>& info) { return std::string(info.param.name); });
+
 TEST(LinkCore, SerialTracesEachFrameOnceUsbTracesEveryWrite)
 {
     for (const LinkProfile* profile : {&LinkProfile::Serial, &LinkProfile::Usb}) {

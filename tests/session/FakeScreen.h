@@ -94,7 +94,11 @@ public:
     void OnLevelReply(const BSTM& payload) override { levelPayloads.push_back(payload); }
     void ClearLevelMeters() override { ++meterClears; }
 
-    void ShowLinkTrace(const std::string& line) override { traces << QString::fromStdString(line); }
+    void ShowLinkTrace(const std::string& line) override
+    {
+        traces << QString::fromStdString(line);
+        if (onTrace) onTrace(line);
+    }
     void ShowHidStatus(bool attached) override { hidStatus << QString::fromLatin1(attached ? "attached" : "gone"); }
 
     void PromptSaveUnitFile() override
@@ -156,6 +160,7 @@ public:
     bool dialogConnected = false;
     bool dialogVisible = false;
     std::function<void()> onPasswordPrompt;
+    std::function<void(const std::string& line)> onTrace;
     std::function<void()> onSaveUnitFile;
 
 private:

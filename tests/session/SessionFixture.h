@@ -7,6 +7,7 @@
 #include "link/LinkCore.h"
 #include "link/LinkTestSupport.h"
 #include "model/LUnitControl.h"
+#include "link/SimUsbBackend.h"
 #include "model/ModelHost.h"
 #include "session/DeviceSession.h"
 
@@ -21,11 +22,26 @@
 
 namespace kt58::test {
 
-enum class Medium { Tcp, Pty };
+enum class Medium { Tcp, Pty, Usb };
+
+inline std::string NameOf(Medium medium)
+{
+    switch (medium) {
+    case Medium::Tcp: return "Tcp";
+    case Medium::Pty: return "Pty";
+    case Medium::Usb: return "Usb";
+    }
+    return "?";
+}
+
+inline void PrintTo(Medium medium, std::ostream* os)
+{
+    *os << NameOf(medium);
+}
 
 inline std::string MediumName(const ::testing::TestParamInfo<Medium>& info)
 {
-    return info.param == Medium::Tcp ? "Tcp" : "Pty";
+    return NameOf(info.param);
 }
 
 // A request frame as the simulator logged it.
@@ -35,7 +51,7 @@ struct Sent {
     sim::Bytes payload;
 };
 
-// A session against the simulator over loopback TCP or its pseudo-terminal.
+// A session against the simulator over loopback TCP, its pseudo-terminal or its USB node.
 class SessionRig {
 public:
     void StartSession(Medium on)
@@ -46,6 +62,11 @@ public:
         settings.deviceAddress = QStringLiteral("127.0.0.1");
         settings.tcpPort = sim.TcpPort();
         settings.serialPortName = sim.PtyPath();
+        if (medium == Medium::Usb) {
+            // Plugged in before the session looks for its device.
+            ASSERT_TRUE(!sim.UsbPath().empty() || sim.PlugUsb()) << "the simulator's USB node did not come up";
+            settings.hidBackend = &usb;
+        }
         session = std::make_unique<DeviceSession>(model, screen, screen, std::make_unique<LinkOpener>(settings), timings);
         host.session = session.get();
     }
@@ -64,8 +85,11 @@ public:
 
     void Connect()
     {
-        if (medium == Medium::Tcp) session->ConnectNet();
-        else session->ConnectCom();
+        switch (medium) {
+        case Medium::Tcp: session->ConnectNet(); break;
+        case Medium::Pty: session->ConnectCom(); break;
+        case Medium::Usb: session->ConnectUsb(); break;
+        }
     }
     // Connects and waits until the first read has filled the controls.
     bool ConnectAndRead(int ms = 10000)
@@ -117,6 +141,7 @@ public:
     AppReady app;
     Watchdog watchdog{std::chrono::seconds(90)};
     sim::SimHost sim;
+    SimUsbBackend usb{sim};
     FakeScreen screen;
     SessionHost host;
     LUnitControl model{host};
