@@ -10,6 +10,7 @@
 
 #include "FrameBytes.h"
 #include "LinkTestSupport.h"
+#include "OwnNetwork.h"
 #include "SimHost.h"
 #include "SimUsbBackend.h"
 #include "link/Commands.h"
@@ -267,6 +268,29 @@ TEST(NetworkLink, ARefusedConnectionFailsTheOpen)
     EXPECT_FALSE(link.IsOpen());
     QTest::qWait(50);
     EXPECT_TRUE(recorder.events.empty());
+}
+
+// With no route to the address the system refuses the connection inside connectToHost: the
+// link's open fails at once with the system's reason, and nothing is reported after it.
+TEST(NetworkLink, AnUnreachableAddressFailsTheOpenAtOnce)
+{
+    if (!test::InOwnNetwork()) return test::RunCaseInOwnNetwork();
+    std::string why;
+    ASSERT_TRUE(test::IsolatedFromParent(why)) << why;
+    constexpr quint16 port = 9761;
+    ASSERT_EQ(test::ConnectErrorTo(test::UnroutableAddress, port), ENETUNREACH) << "the address has a route here";
+
+    test::EnsureApp();
+    test::Watchdog watchdog;
+    test::Recorder recorder;
+    LNetProc link(recorder, 1, QString::fromLatin1(test::UnroutableAddress), port);
+    EXPECT_FALSE(link.Open());
+    EXPECT_EQ(link.LastError(), "Network unreachable");
+    EXPECT_FALSE(link.IsOpen());
+    link.SendFrame(LCmd(1, 0x10).ToBytes(1), true);  // dropped
+    QTest::qWait(50);
+    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_TRUE(recorder.openFailures.empty()) << "told once, by the failed open";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "DialogFixture.h"
 #include "SimHost.h"
 #include "link/LinkTestSupport.h"
+#include "link/OwnNetwork.h"
 #include "session/FakeScreen.h"
 #include "session/SessionDoubles.h"
 
@@ -87,6 +88,32 @@ TEST_F(ScanSessionTest, ARefusedNetworkCandidateEndsTheScanWithinItsSteps)
     EXPECT_FALSE(session->HasOpenLink());
     EXPECT_EQ(session->State(), LinkState::Offline);
     EXPECT_TRUE(dialog->isVisible()) << "the user chooses what next";
+}
+
+// The only candidate is an address with no route to it: the system refuses the connection
+// inside connectToHost, and the dialog names that reason within the scan's steps, not at the
+// candidate's watchdog, which would show none.
+TEST_F(ScanSessionTest, AnUnreachableNetworkCandidateEndsTheScanWithinItsSteps)
+{
+    if (!kt58::test::InOwnNetwork()) return kt58::test::RunCaseInOwnNetwork();
+    std::string why;
+    ASSERT_TRUE(kt58::test::IsolatedFromParent(why)) << why;
+    LinkSettings settings;
+    settings.deviceAddress = QString::fromLatin1(kt58::test::UnroutableAddress);
+    ASSERT_EQ(kt58::test::ConnectErrorTo(kt58::test::UnroutableAddress, settings.tcpPort), ENETUNREACH)
+        << "the address has a route here";
+    Make({}, settings, ScanTimings{100, 6000, 10000, 10000});  // a watchdog far beyond the bound
+
+    dialog->show();
+    QElapsedTimer clock;
+    clock.start();
+    Button("btnOK").userClick();
+    ASSERT_TRUE(WaitUntil([&] { return dialog->ButtonsEnabled(); }, 1500))
+        << dialog->ScanText().toStdString() << " after " << clock.elapsed() << " ms";
+    EXPECT_EQ(dialog->ScanText(), QStringLiteral("No Device found."));
+    EXPECT_EQ(dialog->ReasonText(), QStringLiteral("NET: Network unreachable"));
+    EXPECT_FALSE(session->HasOpenLink());
+    EXPECT_EQ(session->State(), LinkState::Offline);
 }
 
 // "Link Broken" offers the buttons while the scan still moves on to the next serial port, the
