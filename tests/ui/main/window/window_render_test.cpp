@@ -72,14 +72,17 @@ TEST_F(MainWindowTest, RendersPagesAfterRefreshingANonFactoryModel)
 
 // What the screen shows of every page, in both languages, after refreshing a non-factory
 // model: the window's own backing store, as the page switch leaves it (the views' page copies
-// included), not a fresh rendering. Each page button puts a picture of its own on the screen.
-// The pictures are written to the render folder: comparing them before and after a change of
-// how the window draws shows what the user would see differ.
+// included), not a fresh rendering. Each page button puts a picture of its own in the page area;
+// the page bar is left out of the comparison, as its highlighted button differs on every click.
+// The window's pictures are written to the render folder: comparing them before and after a
+// change of how the window draws shows what the user would see differ.
 TEST_F(MainWindowTest, CapturesEveryPageAsShownOnScreen)
 {
     kt58::test::WriteNonFactoryState(window->Model().Image());
     window->RefreshFromModel();
     QDir().mkpath(QStringLiteral(KT58_WINDOW_RENDER_DIR));
+    const QWidget* area = P().rzgMain;
+    const QRect pageArea(area->mapTo(window, QPoint(0, 0)), area->size());
     for (const char* language : {"en", "zh"}) {
         if (QString::fromLatin1(language) == QStringLiteral("zh")) window->ChineseSimplifiedClick();
         std::vector<QImage> shown;
@@ -91,7 +94,8 @@ TEST_F(MainWindowTest, CapturesEveryPageAsShownOnScreen)
             const QString path = QStringLiteral(KT58_WINDOW_RENDER_DIR "/screen-%1-%2.png")
                                      .arg(QString::fromLatin1(language), QString::fromLatin1(kt58::pages::PageName(page)));
             EXPECT_TRUE(picture.save(path)) << path.toStdString();
-            shown.push_back(picture.toImage());
+            const qreal scale = picture.devicePixelRatio();
+            shown.push_back(picture.toImage().copy(QRectF(QPointF(pageArea.topLeft()) * scale, QSizeF(pageArea.size()) * scale).toRect()));
             for (int other = 0; other < page; ++other)
                 EXPECT_NE(shown[std::size_t(page)], shown[std::size_t(other)])
                     << language << ": " << kt58::pages::PageName(page) << " shows as " << kt58::pages::PageName(other);
