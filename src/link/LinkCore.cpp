@@ -170,8 +170,12 @@ void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count, std::uint64_
     };
     std::vector<Received> frames;
     for (std::size_t i = 0; i < count; ++i) {
-        if (assembler.Buffered() == 0) frameMark = readMark;
-        if (auto frame = assembler.Push(data[i])) frames.push_back({std::move(*frame), frameMark});
+        const std::size_t before = assembler.Buffered();
+        auto frame = assembler.Push(data[i]);
+        // A frame is dated by its two start bytes together: a lone start byte may be the last
+        // byte of a damaged or cut frame that waits in the assembler for whatever comes next.
+        if (before < 2 && assembler.Buffered() >= 2) frameMark = readMark;
+        if (frame) frames.push_back({std::move(*frame), frameMark});
     }
     for (const Received& received : frames) {
         const BSTM& frame = received.frame;

@@ -93,7 +93,7 @@ private:
     const LinkProfile& profile;
     LinkPort& port;
     FrameAssembler assembler;  // worker only
-    std::uint64_t frameMark = 0;  // worker only; the read mark of the first byte of the frame assembled
+    std::uint64_t frameMark = 0;  // worker only; the read mark of the start of the frame assembled
     std::atomic<std::uint64_t> requestsWritten{0};  // changed under mutex, read by any thread
     std::atomic<bool> traceEnabled{false};
 

@@ -7,6 +7,8 @@
 
 #include "link/CommandCodes.h"
 
+#include <QElapsedTimer>
+
 #include <tuple>
 
 using namespace kt58;
@@ -111,9 +113,14 @@ TEST_P(StrayEndsTheWait, TheStrayEndsItAndTheQueuedRequestGoesOutAtOnce)
         session->RecallPreset(StoredSlot + 1);
         queuedCode = Code::ReadState;
     }
+    QElapsedTimer clock;
+    clock.start();
     session->SendCommand(inFlight, true);
 
     ASSERT_TRUE(WaitUntil([&] { return screen.refreshes > refreshes; }, 15000)) << "the read never ended";
+    // No answer of the read behind it was lost either: none waited out the read's 5 s reply
+    // time-out for its resend.
+    EXPECT_LT(clock.elapsed(), 2500) << "the read took " << clock.elapsed() << " ms";
     EXPECT_EQ(sim.Device().Faults().strayBeforeCode, -1) << "the stray was sent";
     EXPECT_FALSE(sim.Device().Faults().damageNextReply) << "the answer was not damaged";
     EXPECT_EQ(sim.Device().Faults().cutNextReply, 0) << "the answer was not cut";
