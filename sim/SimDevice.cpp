@@ -486,13 +486,14 @@ SimFaults SimDevice::Faults() const
     return faults;
 }
 
-bool SimDevice::TakeHangUp()
+bool SimDevice::TakeHangUp(const Bytes& frame)
 {
     std::scoped_lock lock(mutex);
-    const bool hang = faults.hangUp;
+    if (!faults.hangUp) return false;
     faults.hangUp = false;
-    if (hang) AddLog(SimLogEntry::Kind::Note, {}, "hang-up");
-    return hang;
+    AddLog(SimLogEntry::Kind::Received, frame, {});
+    AddLog(SimLogEntry::Kind::Note, {}, "hang-up");
+    return true;
 }
 
 void SimDevice::SetImage(const SimImage& newImage)

@@ -37,8 +37,8 @@ public:
 
     void SetFaults(const SimFaults& faults);
     SimFaults Faults() const;
-    // The hang-up switch is used up by the frame it hangs up on.
-    bool TakeHangUp();
+    // The hang-up switch is used up by the frame it hangs up on, which is logged as received.
+    bool TakeHangUp(const Bytes& frame);
 
     // Test set-up: the live parameter image, a stored slot (0..19; its stored flag is set) and
     // a locked front panel with its password.

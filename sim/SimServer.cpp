@@ -90,7 +90,7 @@ void SimServer::SetHidPathListener(std::function<void(const QString&)> listener)
 
 void SimServer::OnFrame(SimConnection& connection, const Bytes& frame)
 {
-    if (device.TakeHangUp()) {
+    if (device.TakeHangUp(frame)) {
         if (&connection == hidNode) UnplugHid();
         else connection.Close();
         return;
