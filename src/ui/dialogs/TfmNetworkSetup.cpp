@@ -146,6 +146,9 @@ void TfmNetworkSetup::SetLinkUp(bool linkUp)
     const bool greyed = rbAutoSetting->isChecked() || linkUp;
     SetOctetsEnabled(!greyed);
     edId->setEnabled(!greyed);
+    // A greyed ID shows the ID in force: an ID typed before the dialog was last closed without
+    // Set or Exit must not come back, unseen and untouchable, with the next Set.
+    if (greyed) edId->setText(QString::number(host.GetDeviceId()));
 }
 
 void TfmNetworkSetup::SetOctetsEnabled(bool on)

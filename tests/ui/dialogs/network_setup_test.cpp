@@ -8,6 +8,8 @@
 
 #include "DialogFixture.h"
 
+#include <QTest>
+
 #include <array>
 #include <memory>
 #include <ostream>
@@ -177,6 +179,31 @@ TEST_F(NetworkSetupTest, ExitPutsTheCurrentIdBack)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Edit(QStringLiteral("edId"))->text(), QStringLiteral("42"));
     EXPECT_FALSE(host.idSet.has_value());
+}
+
+// An ID typed and left by closing the dialog with Escape stays for the next time offline, but
+// once the link is up the greyed field shows the ID in force, and Set keeps it.
+TEST_F(NetworkSetupTest, AGreyedIdShowsTheIdInForceNotOneLeftTyped)
+{
+    host.deviceId = 3;
+    dialog->SetLinkUp(false);
+    dialog->show();
+    ValueEdit* id = Edit(QStringLiteral("edId"));
+    id->setText(QStringLiteral("9"));
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    ASSERT_FALSE(dialog->isVisible());
+
+    dialog->SetLinkUp(false);
+    dialog->show();
+    EXPECT_EQ(id->text(), QStringLiteral("9")) << "offline the typed ID is still there to apply";
+    dialog->reject();
+
+    host.online = true;
+    dialog->SetLinkUp(true);
+    dialog->show();
+    EXPECT_EQ(id->text(), QStringLiteral("3"));
+    dialog->bnSetClick();
+    EXPECT_EQ(host.deviceId, 3);
 }
 
 // What the main window's menu item prepares: link up greys every field; offline with the
