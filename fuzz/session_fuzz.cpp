@@ -3,8 +3,8 @@
 // assembler of a single-threaded stand-in link with its own clock, the session's timers fire
 // without waiting and user operations come in between. After every step: no progress window is
 // up while no operation runs, and no password prompt is open without a link. A stray answer of a
-// request's own code, arriving while a frame without one is in flight, changes nothing the model
-// holds.
+// request's own code, arriving while a frame without one is in flight or read with the answer
+// that let the next request go, changes nothing the model holds.
 #include "link/CommandCodes.h"
 #include "link/LCmd.h"
 #include "link/LinkCore.h"
@@ -82,6 +82,9 @@ public:
 
     // The device's side.
     void Receive(const BSTM& bytes) { core.OnBytes(bytes.data(), bytes.size()); }
+    // Bytes read when the link's read mark was mark, handed over now.
+    void ReceiveRead(const BSTM& bytes, std::uint64_t mark) { core.OnBytes(bytes.data(), bytes.size(), mark); }
+    std::uint64_t ReadMark() const { return core.ReadMark(); }
     void Advance(long ms)
     {
         const long end = now + ms;
@@ -385,19 +388,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             break;
         }
-        case 12: {  // while a frame without a reply of its own is in flight, a stray or late answer
-                    // to a recent request that has one: it must not reach the model
+        case 12: {  // a stray or late answer to a recent request that has a reply of its own: it
+                    // must not reach the model while a frame without one is in flight, nor when
+                    // it was read with the answer that let the next request go
             if (link == nullptr || link->InFlight() == nullptr) break;
-            if (ExpectedReplyCode(LCmd(*link->InFlight(), 1).GetCode())) break;
-            std::vector<const BSTM*> asked;
-            for (const BSTM& frame : link->Recent()) {
-                const auto expected = ExpectedReplyCode(LCmd(frame, 1).GetCode());
-                if (expected && *expected != Code::Acknowledge) asked.push_back(&frame);
+            const bool inFlightHasReply = ExpectedReplyCode(LCmd(*link->InFlight(), 1).GetCode()).has_value();
+            const auto askedSoFar = [&] {
+                std::vector<const BSTM*> asked;
+                for (const BSTM& frame : link->Recent()) {
+                    const auto expected = ExpectedReplyCode(LCmd(frame, 1).GetCode());
+                    if (expected && *expected != Code::Acknowledge) asked.push_back(&frame);
+                }
+                return asked;
+            };
+            if (!inFlightHasReply) {
+                const std::vector<const BSTM*> asked = askedSoFar();
+                if (asked.empty()) break;
+                const BSTM stray = Answer(*asked[script.Byte() % asked.size()], script);
+                const ModelHeld before(model);
+                link->Receive(stray);
+                if (!(ModelHeld(model) == before)) std::abort();
+                break;
             }
+            const std::uint64_t mark = link->ReadMark();
+            link->ReceiveRead(Answer(*link->InFlight(), script), mark);
+            if (link->ReadMark() == mark) break;  // nothing written since: a stray may answer what waits
+            // A late answer to any request submitted so far, the one just let go among them.
+            const std::vector<const BSTM*> asked = askedSoFar();
             if (asked.empty()) break;
             const BSTM stray = Answer(*asked[script.Byte() % asked.size()], script);
             const ModelHeld before(model);
-            link->Receive(stray);
+            link->ReceiveRead(stray, mark);
             if (!(ModelHeld(model) == before)) std::abort();
             break;
         }
