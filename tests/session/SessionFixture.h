@@ -124,6 +124,25 @@ public:
         return std::vector<Sent>(it, all.end());
     }
 
+    // The model holds what the device holds: its stored presets and its whole image (the two bytes
+    // before the parameters are the model's own).
+    void ExpectModelEqualsDevice()
+    {
+        for (int k = 0; k < DeviceSession::PresetCount; ++k)
+            EXPECT_EQ(model.IsPresetStored(k), sim.Device().SlotStored(k)) << "preset U" << k + 1;
+        const auto& image = model.Image().Raw();
+        const auto device = sim.Device().Image().Bytes();
+        for (std::size_t i = 2; i < image.size(); ++i) ASSERT_EQ(image[i], device[i]) << "image byte " << i;
+    }
+
+    // Nothing in flight or queued and no poll to come: the next requests are the test's alone.
+    bool Quiet()
+    {
+        session->StopLevelPolling();
+        session->SetPollPause(true);
+        return WaitUntil([&] { return !session->Link()->Core().Busy() && session->Link()->Core().QueuedCount() == 0; });
+    }
+
     const QTimer* Timer(const char* name) const { return session->findChild<QTimer*>(QString::fromLatin1(name)); }
     std::chrono::milliseconds ReplyTimeout() const { return session->Link()->Core().ReplyTimeout(); }
 

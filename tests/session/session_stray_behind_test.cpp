@@ -5,6 +5,7 @@
 // written. The stray was sent before the device had seen that request: it answers nothing, and the
 // device's real answers fill the model.
 #include "SessionFixture.h"
+#include "StrayFrames.h"
 
 #include "link/CommandCodes.h"
 
@@ -91,11 +92,10 @@ TEST_P(StrayBehindAnswer, TheStrayAnswersNothingAndTheRealAnswersAreApplied)
     faults.strayCode = stray == Stray::PresetTableBehindLockStatus ? Code::PresetTable : Code::StateChunk;
     if (stray == Stray::PresetTableBehindLockStatus) {
         faults.strayAfterCode = Code::LockStatus;
-        faults.strayPayload = sim::Bytes(20, 0xFF);
+        faults.strayPayload = StrayTable();
     } else if (stray == Stray::ChunkBehindChunk) {
         faults.strayAfterCode = Code::ReadState;
-        faults.strayPayload = sim::Bytes(51, 0xA5);
-        faults.strayPayload[0] = 1;  // the chunk requested next
+        faults.strayPayload = StrayChunk(1);  // the chunk requested next
     }
     sim.Device().SetFaults(faults);
     session->SetTraceEnabled(true);
@@ -110,11 +110,7 @@ TEST_P(StrayBehindAnswer, TheStrayAnswersNothingAndTheRealAnswersAreApplied)
     auto codes = ReceivedCodes();
     if (codes.size() > expected.size()) codes.resize(expected.size());
     EXPECT_EQ(codes, expected);
-    for (int k = 0; k < DeviceSession::PresetCount; ++k)
-        EXPECT_EQ(model.IsPresetStored(k), sim.Device().SlotStored(k)) << "preset U" << k + 1;
-    const auto& image = model.Image().Raw();
-    const auto device = sim.Device().Image().Bytes();
-    for (std::size_t i = 2; i < image.size(); ++i) ASSERT_EQ(image[i], device[i]) << "image byte " << i;
+    ExpectModelEqualsDevice();
 
     int dropped = 0;
     for (const QString& line : screen.traces)

@@ -3,6 +3,7 @@
 // (the goodbye, an end of bulk, a parameter) and the request it would answer is still queued.
 // The stray never reaches the model; the device's real answer, once its request is written, does.
 #include "SessionFixture.h"
+#include "StrayFrames.h"
 
 #include "link/CommandCodes.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int StoredSlot = 2;  // U03
 
-// What is in flight when the stray comes.
-enum class InFlight { Goodbye, EndOfBulk, Parameter };
 // What the stray is: the preset table (every preset stored) or state chunk 0 of another state.
 enum class Stray { PresetTable, StateChunk };
 
@@ -28,19 +27,8 @@ struct Row {
 std::string RowName(const ::testing::TestParamInfo<std::tuple<Row, Medium>>& info)
 {
     const Row row = std::get<0>(info.param);
-    const char* inFlight[] = {"Goodbye", "EndOfBulk", "Parameter"};
     const char* stray[] = {"PresetTable", "StateChunk"};
-    return std::string(stray[int(row.stray)]) + "During" + inFlight[int(row.inFlight)] +
-           (std::get<1>(info.param) == Medium::Tcp ? "Tcp" : "Pty");
-}
-
-const sim::Bytes StrayTable(20, 0xFF);
-
-sim::Bytes StrayChunk()
-{
-    sim::Bytes chunk(51, 0xA5);
-    chunk[0] = 0;
-    return chunk;
+    return std::string(stray[int(row.stray)]) + "During" + NameOf(row.inFlight) + NameOf(std::get<1>(info.param));
 }
 
 class StrayReplies : public ::testing::TestWithParam<std::tuple<Row, Medium>>, public SessionRig {
@@ -48,24 +36,6 @@ protected:
     void SetUp() override { StartSession(std::get<1>(GetParam())); }
     void TearDown() override { StopSession(); }
 
-    // The request without a reply code of its own that is in flight when the stray comes.
-    static LCmd Request(InFlight what)
-    {
-        switch (what) {
-        case InFlight::Goodbye: return CM_MCS_CMD(1, Code::Disconnect);
-        case InFlight::EndOfBulk: return CM_MCS_CMD(1, Code::EndOfBulk);
-        case InFlight::Parameter: return CM_MCS_CMD(1, Code::Polarity, 0, 1);
-        }
-        return CM_MCS_CMD(1, Code::EndOfBulk);
-    }
-
-    // Nothing in flight or queued, no poll to come: the next requests are the row's alone.
-    bool Quiet()
-    {
-        session->StopLevelPolling();
-        session->SetPollPause(true);
-        return WaitUntil([&] { return !session->Link()->Core().Busy() && session->Link()->Core().QueuedCount() == 0; });
-    }
 };
 
 TEST_P(StrayReplies, TheStrayNeverReachesTheModelAndTheRealAnswerDoes)
@@ -76,12 +46,12 @@ TEST_P(StrayReplies, TheStrayNeverReachesTheModelAndTheRealAnswerDoes)
     session->SetTraceEnabled(true);
     ASSERT_TRUE(Quiet());
     const int refreshes = screen.refreshes;
-    const LCmd inFlight = Request(row.inFlight);
+    const LCmd inFlight = RequestOf(row.inFlight);
 
     sim::SimFaults faults;
     faults.strayBeforeCode = inFlight.GetCode();
     faults.strayCode = row.stray == Stray::PresetTable ? Code::PresetTable : Code::StateChunk;
-    faults.strayPayload = row.stray == Stray::PresetTable ? StrayTable : StrayChunk();
+    faults.strayPayload = row.stray == Stray::PresetTable ? StrayTable() : StrayChunk(0);
     sim.Device().SetFaults(faults);
 
     if (row.stray == Stray::PresetTable) {
@@ -99,11 +69,7 @@ TEST_P(StrayReplies, TheStrayNeverReachesTheModelAndTheRealAnswerDoes)
     EXPECT_EQ(sim.Device().Faults().strayBeforeCode, -1) << "the stray was sent";
     EXPECT_EQ(session->State(), LinkState::Connected);
     EXPECT_FALSE(session->OperationRunning());
-    for (int k = 0; k < DeviceSession::PresetCount; ++k)
-        EXPECT_EQ(model.IsPresetStored(k), sim.Device().SlotStored(k)) << "preset U" << k + 1;
-    const auto& image = model.Image().Raw();
-    const auto device = sim.Device().Image().Bytes();
-    for (std::size_t i = 2; i < image.size(); ++i) ASSERT_EQ(image[i], device[i]) << "image byte " << i;
+    ExpectModelEqualsDevice();
     // The dropped stray is on the frame trace.
     const QString code = QStringLiteral(" %1 ").arg(faults.strayCode, 2, 16, QLatin1Char('0')).toUpper();
     int dropped = 0;

@@ -4,6 +4,7 @@
 // The stray ends the wait at once: the request is not sent again, the request queued behind it
 // goes out without waiting for the reply time-out, and the stray never reaches the model.
 #include "SessionFixture.h"
+#include "StrayFrames.h"
 
 #include "link/CommandCodes.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int StoredSlot = 2;  // U03
 
-enum class InFlight { Goodbye, EndOfBulk, Parameter };
 // The preset table (every preset stored) or state chunk 0 of another state.
 enum class Stray { PresetTable, StateChunk };
 // What becomes of the in-flight request's own answer: its start byte is damaged, or only its
@@ -34,11 +34,10 @@ struct Row {
 std::string RowName(const ::testing::TestParamInfo<std::tuple<Row, Medium>>& info)
 {
     const Row row = std::get<0>(info.param);
-    const char* inFlight[] = {"Goodbye", "EndOfBulk", "Parameter"};
     const char* stray[] = {"PresetTable", "StateChunk"};
     const char* answer[] = {"Damaged", "Lost"};
-    return std::string(stray[int(row.stray)]) + "During" + inFlight[int(row.inFlight)] + "Answer" +
-           answer[int(row.answer)] + (std::get<1>(info.param) == Medium::Tcp ? "Tcp" : "Pty");
+    return std::string(stray[int(row.stray)]) + "During" + NameOf(row.inFlight) + "Answer" + answer[int(row.answer)] +
+           NameOf(std::get<1>(info.param));
 }
 
 class StrayEndsTheWait : public ::testing::TestWithParam<std::tuple<Row, Medium>>, public SessionRig {
@@ -46,16 +45,7 @@ protected:
     void SetUp() override { StartSession(std::get<1>(GetParam())); }
     void TearDown() override { StopSession(); }
 
-    static LCmd Request(InFlight what)
-    {
-        switch (what) {
-        case InFlight::Goodbye: return CM_MCS_CMD(1, Code::Disconnect);
-        case InFlight::EndOfBulk: return CM_MCS_CMD(1, Code::EndOfBulk);
-        case InFlight::Parameter: return CM_MCS_CMD(1, Code::Polarity, 0, 1);
-        }
-        return CM_MCS_CMD(1, Code::EndOfBulk);
-    }
-    // What the device answers it with.
+    // What the device answers a request in flight with.
     static std::uint8_t AnswerCode(InFlight what)
     {
         switch (what) {
@@ -64,13 +54,6 @@ protected:
         case InFlight::Parameter: return Code::Acknowledge;
         }
         return Code::Acknowledge;
-    }
-
-    bool Quiet()
-    {
-        session->StopLevelPolling();
-        session->SetPollPause(true);
-        return WaitUntil([&] { return !session->Link()->Core().Busy() && session->Link()->Core().QueuedCount() == 0; });
     }
 };
 
@@ -82,18 +65,13 @@ TEST_P(StrayEndsTheWait, TheStrayEndsItAndTheQueuedRequestGoesOutAtOnce)
     ASSERT_TRUE(Quiet());
     const int refreshes = screen.refreshes;
     const std::size_t sentBefore = Received().size();
-    const LCmd inFlight = Request(row.inFlight);
+    const LCmd inFlight = RequestOf(row.inFlight);
     const std::uint8_t answerCode = AnswerCode(row.inFlight);
 
     sim::SimFaults faults;
     faults.strayBeforeCode = inFlight.GetCode();
     faults.strayCode = row.stray == Stray::PresetTable ? Code::PresetTable : Code::StateChunk;
-    if (row.stray == Stray::PresetTable) {
-        faults.strayPayload = sim::Bytes(20, 0xFF);
-    } else {
-        faults.strayPayload = sim::Bytes(51, 0xA5);
-        faults.strayPayload[0] = 0;
-    }
+    faults.strayPayload = row.stray == Stray::PresetTable ? StrayTable() : StrayChunk(0);
     // The stray goes out before the answer and is never spoilt; the acknowledge of the mute or
     // the recall that comes first is spared.
     faults.onlyCode = answerCode;
@@ -137,11 +115,7 @@ TEST_P(StrayEndsTheWait, TheStrayEndsItAndTheQueuedRequestGoesOutAtOnce)
 
     EXPECT_EQ(session->State(), LinkState::Connected);
     EXPECT_FALSE(session->OperationRunning());
-    for (int k = 0; k < DeviceSession::PresetCount; ++k)
-        EXPECT_EQ(model.IsPresetStored(k), sim.Device().SlotStored(k)) << "preset U" << k + 1;
-    const auto& image = model.Image().Raw();
-    const auto device = sim.Device().Image().Bytes();
-    for (std::size_t i = 2; i < image.size(); ++i) ASSERT_EQ(image[i], device[i]) << "image byte " << i;
+    ExpectModelEqualsDevice();
 }
 
 // Each request in flight meets both strays and both fates of its answer.
