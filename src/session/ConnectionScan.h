@@ -40,8 +40,8 @@ public:
         LinkBroken,     // an open link failed or was closed
     };
 
-    explicit ConnectionScan(SerialPortSource serialPorts = SystemSerialPorts, ScanTimings timings = ScanTimings(),
-                            QObject* parent = nullptr);
+    // serialPorts: where the candidate ports are listed (the program passes the machine's).
+    explicit ConnectionScan(SerialPortSource serialPorts, ScanTimings timings = ScanTimings(), QObject* parent = nullptr);
 
     // The session's link steps; set once, before the first scan.
     void SetLinks(ScanLinks& links);

@@ -60,7 +60,6 @@ void UserSession::SetUp()
     ASSERT_TRUE(sim.Ok());
     PrepareDevice(sim.Device());
     MainOptions options = TestMainOptions();
-    options.hidBackend = &noUsb;
     options.scanTimings.stepMs = 20;
     const bool serial = CurrentSetting().transport == Transport::Serial;
     if (serial || Usb()) {

@@ -3,7 +3,6 @@
 #include "OnlineWindowFixture.h"
 #include "WindowWaits.h"
 
-#include "link/FakeHid.h"
 #include "link/SimUsbBackend.h"
 
 #include <QPoint>
@@ -95,7 +94,6 @@ public:
         AppFirst() { WidgetApp(); }
     } appFirst;
     Watchdog watchdog{std::chrono::seconds(120)};
-    FakeHidBackend noUsb;
     sim::SimHost sim;
     SimUsbBackend usb{sim};
     std::unique_ptr<TfmMain> window;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/HidapiBackend.h"
+#include "link/HidrawNode.h"
 
 #include "SimHost.h"
 
@@ -22,7 +22,7 @@ public:
 
     std::unique_ptr<HidDevice> Open(const std::string& path, HidOpenError& error) override
     {
-        return HidapiBackend::Instance().Open(path, error);
+        return HidrawNode::Open(path, error);
     }
 
 private:

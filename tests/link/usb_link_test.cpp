@@ -1,5 +1,5 @@
 // The USB link against fake HID devices answered by the simulated device.
-#include "link/HidapiBackend.h"
+#include "link/HidrawNode.h"
 #include "link/LUsb.h"
 #include "link/LUsbProc.h"
 #include "link/LinkCore.h"
@@ -156,15 +156,14 @@ TEST_F(UsbLink, ADeviceThatIsGoneDoesNotOpen)
 
 }  // namespace
 
-// The backend's device on a named pipe, which stands in for a hidraw node: what is written to it
-// is the next thing read from it.
+// A named pipe opened as a hidraw node: what is written to it is the next thing read from it.
 TEST(HidrawNode, OneThreadReadsWhileAnotherWrites)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("hidraw-fifo")).toStdString();
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     HidOpenError openError;
-    std::unique_ptr<HidDevice> node = HidapiBackend::Instance().Open(path, openError);
+    std::unique_ptr<HidDevice> node = HidrawNode::Open(path, openError);
     ASSERT_TRUE(node) << openError.text;
     EXPECT_EQ(node->OutputReportLength(), 0u) << "a node without a report descriptor";
 
@@ -187,15 +186,15 @@ TEST(HidrawNode, OneThreadReadsWhileAnotherWrites)
 TEST(HidrawNode, AMissingNodeGivesItsErrorNumber)
 {
     HidOpenError error;
-    EXPECT_FALSE(HidapiBackend::Instance().Open("/nonexistent/hidraw0", error));
+    EXPECT_FALSE(HidrawNode::Open("/nonexistent/hidraw0", error));
     EXPECT_EQ(error.number, ENOENT);
     EXPECT_FALSE(error.text.empty());
 }
 
-// The backend's device on the simulator's USB node, a pseudo-terminal that stands in for a
-// hidraw node: each read returns one whole input report, even when the device sends two at once;
-// a node without a report descriptor leaves the output report length to the link's fallback.
-// Unplugged, the node answers nothing more and goes once its opener has closed it.
+// The simulator's USB node, a pseudo-terminal that stands in for a hidraw node: each read returns
+// one whole input report, even when the device sends two at once; a node without a report
+// descriptor leaves the output report length to the link's fallback. Unplugged, the node answers
+// nothing more and goes once its opener has closed it.
 TEST(HidrawNode, TheSimulatorsNodeGivesOneReportPerRead)
 {
     test::EnsureApp();
@@ -207,7 +206,7 @@ TEST(HidrawNode, TheSimulatorsNodeGivesOneReportPerRead)
     ASSERT_TRUE(sim.PlugUsb());
     const std::string path = sim.UsbPath();
     HidOpenError openError;
-    std::unique_ptr<HidDevice> node = HidapiBackend::Instance().Open(path, openError);
+    std::unique_ptr<HidDevice> node = HidrawNode::Open(path, openError);
     ASSERT_TRUE(node) << openError.text;
     EXPECT_EQ(node->OutputReportLength(), 0u);
 

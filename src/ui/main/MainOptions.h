@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/MachineDevices.h"
 #include "link/SerialPorts.h"
 #include "session/ScanTimings.h"
 #include "session/SessionTimings.h"
@@ -14,15 +15,16 @@ namespace kt58 {
 class HidBackend;
 class LCmd;
 
-// What the main window takes from its surroundings. The program uses the defaults: the system's
-// serial ports, the real USB backend, the device port 9761 and the scan's and the session's own
-// timings; tests point them at the simulator, shorten the timings and watch the sends.
+// What the main window takes from its surroundings. The program uses the defaults: the machine's
+// serial ports and HID devices (MachineDevices.h), the device port 9761 and the scan's and the
+// session's own timings; tests point them at the simulator, shorten the timings and watch the
+// sends.
 struct MainOptions {
-    SerialPortSource serialPorts = SystemSerialPorts;
+    SerialPortSource serialPorts = MachineSerialPorts;
     ScanTimings scanTimings;
     SessionTimings sessionTimings;
     quint16 tcpPort = 9761;
-    // None: the hidraw backend.
+    // None: the machine's (MachineHidBackend).
     HidBackend* hidBackend = nullptr;
     // Sees every command the model, the editors, the dialogs and the window hand to the device
     // session, before the session sends it or drops it for want of a link.

@@ -7,7 +7,7 @@
 #include "editors/Editors.h"
 #include "editors/pages/PageStyle.h"
 #include "link/Commands.h"
-#include "link/HidapiBackend.h"
+#include "link/MachineDevices.h"
 #include "model/LUnitControl.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
@@ -172,7 +172,7 @@ void TfmMain::FormCreate()
     unitControl = std::make_unique<LUnitControl>(*wiring);
     LinkSettings link;
     link.tcpPort = options.tcpPort;
-    link.hidBackend = options.hidBackend ? options.hidBackend : &HidapiBackend::Instance();
+    link.hidBackend = options.hidBackend ? options.hidBackend : &MachineHidBackend();
     session = std::make_unique<DeviceSession>(*unitControl, *sessionScreen, *scan, std::make_unique<LinkOpener>(link),
                                               options.sessionTimings);
     wiring->AttachSession(*session, *unitControl);

@@ -1,5 +1,6 @@
 // Destroying the main window while a link is open and the progress window shows: the link
 // closes before the windows it reports to, and every window, timer and the scan go with it.
+#include "../window/TestMainOptions.h"
 #include "SimHost.h"
 #include "WidgetTestApp.h"
 #include "link/LinkTestSupport.h"
@@ -29,8 +30,7 @@ TEST(WindowLifetime, DestroyedWithALinkOpenAndTheProgressWindowShownItLeavesNoth
     test::Watchdog watchdog{std::chrono::seconds(60)};
     sim::SimHost sim;
     ASSERT_TRUE(sim.Ok());
-    MainOptions options;
-    options.serialPorts = [] { return std::vector<std::string>{}; };
+    MainOptions options = test::TestMainOptions();
     options.tcpPort = sim.TcpPort();
     auto window = std::make_unique<TfmMain>(options);
     window->show();

@@ -26,6 +26,7 @@
 #include "platform/ValueEdit.h"
 
 #include "SharedWindow.h"
+#include "TestMainOptions.h"
 #include "WidgetTestApp.h"
 
 #include <QScrollArea>
@@ -40,14 +41,6 @@
 #include <vector>
 
 namespace kt58::test {
-
-// No serial port of this machine is ever offered to a test.
-inline MainOptions TestMainOptions()
-{
-    MainOptions options;
-    options.serialPorts = [] { return std::vector<std::string>{}; };
-    return options;
-}
 
 // A window as the tests use it: the connection dialog that start-up schedules would wait for a
 // user, so it is not started.

@@ -109,7 +109,7 @@ TEST_F(ConnectionTest, TheScanPassesASilentAndAForeignCandidateAndReadsTheThird)
     quiet.silence = true;
     silent.Device().SetFaults(quiet);
 
-    MainOptions options;
+    MainOptions options = kt58::test::TestMainOptions();
     options.tcpPort = silent.TcpPort();  // the network candidate answers nothing
     options.serialPorts = [&] { return std::vector<std::string>{foreign.PtyPath().toStdString(), good.PtyPath().toStdString()}; };
     options.scanTimings.netWatchdogMs = 1500;
@@ -269,7 +269,7 @@ TEST_F(ConnectionTest, AnAddressOfZeroOffersNoNetworkCandidate)
 {
     sim::SimHost good;
     ASSERT_TRUE(good.Ok());
-    MainOptions options;
+    MainOptions options = kt58::test::TestMainOptions();
     options.tcpPort = good.TcpPort();
     options.serialPorts = [&] { return std::vector<std::string>{good.PtyPath().toStdString()}; };
     TfmMain window(options);

@@ -13,6 +13,7 @@
 #include "ui/dialogs/TfmNetworkSetup.h"
 #include "ui/dialogs/TfmTest.h"
 
+#include "../window/TestMainOptions.h"
 #include "../window/WindowWaits.h"
 #include "WidgetTestApp.h"
 
@@ -86,13 +87,6 @@ WindowStack WaitUntilOnTop(QWidget& window)
     return stack;
 }
 
-MainOptions NoSerialPorts()
-{
-    MainOptions options;
-    options.serialPorts = [] { return std::vector<std::string>{}; };
-    return options;
-}
-
 class WindowStackTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -127,7 +121,7 @@ Seen WaitUntilOnTop(const std::vector<QWidget*>& windows)
 // address dialog above it with the focus; a message of that dialog opens above both.
 TEST_F(WindowStackTest, DialogsOpenedOverTheConnectionDialogShowAboveItWithTheFocus)
 {
-    TfmMain window(NoSerialPorts());
+    TfmMain window(TestMainOptions());
     window.StartConnectTimer().stop();
     window.SetDeviceIp(0);  // no network candidate: the scan ends at once with "No Device found."
     window.show();
@@ -174,7 +168,7 @@ TEST_F(WindowStackTest, DialogsOpenedOverTheConnectionDialogShowAboveItWithTheFo
 // The same ID/IP dialog opened from the main window's menu is an ordinary dialog over it.
 TEST_F(WindowStackTest, TheIdAndAddressDialogFromTheMenuShowsAboveTheMainWindow)
 {
-    TfmMain window(NoSerialPorts());
+    TfmMain window(TestMainOptions());
     window.StartConnectTimer().stop();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -194,7 +188,7 @@ TEST_F(WindowStackTest, TheIdAndAddressDialogFromTheMenuShowsAboveTheMainWindow)
 // Every window shows the program's icon: the window manager gets it with the window.
 TEST_F(WindowStackTest, WindowsCarryTheProgramIcon)
 {
-    TfmMain window(NoSerialPorts());
+    TfmMain window(TestMainOptions());
     window.StartConnectTimer().stop();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
