@@ -2,8 +2,8 @@
 
 // A case that needs an address the system refuses at once, with no route to it, runs in a child
 // process in a network namespace of its own: the test binary runs that one case again there.
-// Such a namespace holds nothing but a loopback, which is down, so no connection can leave the
-// machine, and a connection to any address fails inside the connect call.
+// Such a namespace holds nothing but a loopback, which is down, so even 127.0.0.1 has no route:
+// the connection fails inside the connect call, and nothing leaves the process.
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@
 
 namespace kt58::test {
 
-// An address set aside for documentation (TEST-NET-1), never a device's.
-inline constexpr char UnroutableAddress[] = "192.0.2.1";
+// The loopback address: in the child, with its interface down, it has no route.
+inline constexpr char DownLoopbackAddress[] = "127.0.0.1";
 
 // Set in the child; holds the parent's network namespace.
 inline constexpr char OwnNetworkVariable[] = "KT58_TEST_OWN_NETWORK";

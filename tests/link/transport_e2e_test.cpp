@@ -278,12 +278,12 @@ TEST(NetworkLink, AnUnreachableAddressFailsTheOpenAtOnce)
     std::string why;
     ASSERT_TRUE(test::IsolatedFromParent(why)) << why;
     constexpr quint16 port = 9761;
-    ASSERT_EQ(test::ConnectErrorTo(test::UnroutableAddress, port), ENETUNREACH) << "the address has a route here";
+    ASSERT_EQ(test::ConnectErrorTo(test::DownLoopbackAddress, port), ENETUNREACH) << "the address has a route here";
 
     test::EnsureApp();
     test::Watchdog watchdog;
     test::Recorder recorder;
-    LNetProc link(recorder, 1, QString::fromLatin1(test::UnroutableAddress), port);
+    LNetProc link(recorder, 1, QString::fromLatin1(test::DownLoopbackAddress), port);
     EXPECT_FALSE(link.Open());
     EXPECT_EQ(link.LastError(), "Network unreachable");
     EXPECT_FALSE(link.IsOpen());

@@ -99,8 +99,8 @@ TEST_F(ScanSessionTest, AnUnreachableNetworkCandidateEndsTheScanWithinItsSteps)
     std::string why;
     ASSERT_TRUE(kt58::test::IsolatedFromParent(why)) << why;
     LinkSettings settings;
-    settings.deviceAddress = QString::fromLatin1(kt58::test::UnroutableAddress);
-    ASSERT_EQ(kt58::test::ConnectErrorTo(kt58::test::UnroutableAddress, settings.tcpPort), ENETUNREACH)
+    settings.deviceAddress = QString::fromLatin1(kt58::test::DownLoopbackAddress);
+    ASSERT_EQ(kt58::test::ConnectErrorTo(kt58::test::DownLoopbackAddress, settings.tcpPort), ENETUNREACH)
         << "the address has a route here";
     Make({}, settings, ScanTimings{100, 6000, 10000, 10000});  // a watchdog far beyond the bound
 
