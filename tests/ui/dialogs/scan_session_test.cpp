@@ -48,6 +48,18 @@ protected:
         scan.reset();
     }
 
+    // The scan started by clock has ended with "No Device found." and this reason within the
+    // candidate's steps (1.5 s), and left no link.
+    void ExpectNoDeviceFound(const QString& reason, const QElapsedTimer& clock)
+    {
+        ASSERT_TRUE(WaitUntil([&] { return dialog->ButtonsEnabled(); }, 1500))
+            << dialog->ScanText().toStdString() << " after " << clock.elapsed() << " ms";
+        EXPECT_EQ(dialog->ScanText(), QStringLiteral("No Device found."));
+        EXPECT_EQ(dialog->ReasonText(), reason);
+        EXPECT_FALSE(session->HasOpenLink());
+        EXPECT_EQ(session->State(), LinkState::Offline);
+    }
+
     BitmapButton& Button(const char* name) const
     {
         auto* button = dialog->findChild<BitmapButton*>(QString::fromLatin1(name));
@@ -81,12 +93,7 @@ TEST_F(ScanSessionTest, ARefusedNetworkCandidateEndsTheScanWithinItsSteps)
     clock.start();
     Button("btnOK").userClick();
     EXPECT_EQ(dialog->ScanText(), Text("SID_SCAN_NET"));
-    ASSERT_TRUE(WaitUntil([&] { return dialog->ButtonsEnabled(); }, 1500))
-        << dialog->ScanText().toStdString() << " after " << clock.elapsed() << " ms";
-    EXPECT_EQ(dialog->ScanText(), QStringLiteral("No Device found."));
-    EXPECT_EQ(dialog->ReasonText(), QStringLiteral("NET: Connection refused"));
-    EXPECT_FALSE(session->HasOpenLink());
-    EXPECT_EQ(session->State(), LinkState::Offline);
+    ExpectNoDeviceFound(QStringLiteral("NET: Connection refused"), clock);
     EXPECT_TRUE(dialog->isVisible()) << "the user chooses what next";
 }
 
@@ -108,12 +115,7 @@ TEST_F(ScanSessionTest, AnUnreachableNetworkCandidateEndsTheScanWithinItsSteps)
     QElapsedTimer clock;
     clock.start();
     Button("btnOK").userClick();
-    ASSERT_TRUE(WaitUntil([&] { return dialog->ButtonsEnabled(); }, 1500))
-        << dialog->ScanText().toStdString() << " after " << clock.elapsed() << " ms";
-    EXPECT_EQ(dialog->ScanText(), QStringLiteral("No Device found."));
-    EXPECT_EQ(dialog->ReasonText(), QStringLiteral("NET: Network unreachable"));
-    EXPECT_FALSE(session->HasOpenLink());
-    EXPECT_EQ(session->State(), LinkState::Offline);
+    ExpectNoDeviceFound(QStringLiteral("NET: Network unreachable"), clock);
 }
 
 // "Link Broken" offers the buttons while the scan still moves on to the next serial port, the
