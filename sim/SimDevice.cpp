@@ -66,6 +66,15 @@ std::vector<Bytes> SimDevice::Receive(const Bytes& frame)
     }
 
     std::vector<Bytes> out;
+    // The rest of a split stray goes out first; the stray was logged whole when it began.
+    Bytes restOfStray;
+    restOfStray.swap(strayRest);
+    const auto withRestOfStray = [&](std::vector<Bytes> frames) {
+        if (restOfStray.empty()) return frames;
+        AddLog(SimLogEntry::Kind::Note, {}, "rest of the stray frame sent");
+        frames.insert(frames.begin(), std::move(restOfStray));
+        return frames;
+    };
     if (faults.strayBeforeCode == request->code) {
         faults.strayBeforeCode = -1;
         out.push_back(EncodeReply(deviceId, static_cast<std::uint8_t>(faults.strayCode), faults.strayPayload));
@@ -95,11 +104,14 @@ std::vector<Bytes> SimDevice::Receive(const Bytes& frame)
         for (const Bytes& f : out) AddLog(SimLogEntry::Kind::Sent, f, {});
         AddLog(SimLogEntry::Kind::Note, {}, "stray frame sent by fault switch");
         AddLog(SimLogEntry::Kind::Sent, stray, {});
-        out.back().insert(out.back().end(), stray.begin(), stray.end());
-        return out;
+        const std::size_t now = faults.strayAfterSplit > 0 ? std::min(stray.size(), std::size_t(faults.strayAfterSplit))
+                                                           : stray.size();
+        out.back().insert(out.back().end(), stray.begin(), stray.begin() + std::ptrdiff_t(now));
+        strayRest.assign(stray.begin() + std::ptrdiff_t(now), stray.end());
+        return withRestOfStray(std::move(out));
     }
     for (const Bytes& f : out) AddLog(SimLogEntry::Kind::Sent, f, {});
-    return out;
+    return withRestOfStray(std::move(out));
 }
 
 void SimDevice::SpoilReply(Bytes& reply)

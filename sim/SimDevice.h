@@ -97,6 +97,7 @@ private:
     bool locked = false;                        // guarded by mutex
     std::optional<std::array<std::uint8_t, 4>> password;       // guarded by mutex; none until set
     std::array<std::uint8_t, EepromSize> eeprom{};             // guarded by mutex
+    Bytes strayRest;                            // guarded by mutex; a split stray's bytes to come
     std::vector<SimLogEntry> log;               // guarded by mutex
     std::function<void(const SimLogEntry&)> logSink;  // guarded by mutex
 };

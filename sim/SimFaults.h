@@ -25,9 +25,12 @@ struct SimFaults {
     // The answer to the next request with code strayBeforeCode is preceded by a stray frame with
     // code strayCode and strayPayload, as a confused device or a late answer would send; used up
     // by that request. With strayAfterCode the stray follows the answer instead, in the same write
-    // (on the HID node: the report right behind the answer's).
+    // (on the HID node: the report right behind the answer's). With strayAfterSplit, only the
+    // stray's first this many bytes follow the answer; the rest goes out ahead of the answer to
+    // the next request, as a line that ends a read anywhere would deliver it.
     int strayBeforeCode = -1;
     int strayAfterCode = -1;
+    int strayAfterSplit = 0;
     int strayCode = -1;
     std::vector<std::uint8_t> strayPayload;
     int delayMs = 0;              // every reply is held back this long

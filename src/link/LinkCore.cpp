@@ -172,9 +172,11 @@ void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count, std::uint64_
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t before = assembler.Buffered();
         auto frame = assembler.Push(data[i]);
-        // A frame is dated by its two start bytes together: a lone start byte may be the last
-        // byte of a damaged or cut frame that waits in the assembler for whatever comes next.
-        if (before < 2 && assembler.Buffered() >= 2) frameMark = readMark;
+        // A frame is dated by the read that held its own first start byte, the one right before
+        // its second: a lone start byte left waiting by a cut or damaged frame gives way to the
+        // next one, and a frame split right after its first start byte keeps that byte's date.
+        if (data[i] == LCmd::Start1 && assembler.Buffered() == 1) startMark = readMark;
+        if (before < 2 && assembler.Buffered() >= 2) frameMark = startMark;
         if (frame) frames.push_back({std::move(*frame), frameMark});
     }
     for (const Received& received : frames) {
@@ -187,7 +189,9 @@ void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count, std::uint64_
             // A frame can only answer the request in flight if it began to arrive after that
             // request was written: not one read before it was even written, nor one read together
             // with the answer that let it go (the device had not seen it yet), nor one that
-            // arrives while nothing awaits a reply.
+            // arrives while nothing awaits a reply. Over USB a stray report that is read only after
+            // the next request was written cannot be told from its answer: the protocol carries no
+            // sequence number.
             if (!writePending && watch.Awaiting() && received.mark == requestsWritten.load()) request = transmit;
             elapsed = ElapsedMs(port.Now());
         }
@@ -234,14 +238,21 @@ std::optional<LinkCore::Clock::time_point> LinkCore::Deadline() const
 void LinkCore::OnTimer()
 {
     ReplyWatch::Action action = ReplyWatch::Action::None;
+    bool expired = false;
     BSTM frame;
     {
         std::scoped_lock lock(mutex);
         if (state != State::Open) return;
-        action = watch.Expire(port.Now(), replyTimeout, retryLimit);
+        const Clock::time_point now = port.Now();
+        const std::optional<Clock::time_point> due = watch.Deadline();
+        expired = due && now >= *due;
+        action = watch.Expire(now, replyTimeout, retryLimit);
         if (action == ReplyWatch::Action::Resend) frame = transmit;
         if (action == ReplyWatch::Action::GiveUp) transmit.clear();
     }
+    // A frame still half assembled when the reply time-out expires was cut short on the line: the
+    // rest of it is not coming, and the answer to the resend must not be appended to it.
+    if (expired) assembler.Reset();
     if (action == ReplyWatch::Action::Resend) WriteOut(frame);
     if (action == ReplyWatch::Action::GiveUp) port.Report(LinkEvent::NoReply);
 }

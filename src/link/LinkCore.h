@@ -70,7 +70,7 @@ public:
     // Bytes read earlier, when ReadMark gave readMark (a medium that reads on a thread of its own).
     void OnBytes(const std::uint8_t* data, std::size_t count, std::uint64_t readMark);
     std::optional<Clock::time_point> Deadline() const;
-    void OnTimer();  // the deadline may have passed
+    void OnTimer();  // the deadline may have passed; a frame half assembled then is dropped
     // The medium failed and the worker ends: reported unless the link was closed.
     void WorkerEnded(LinkEvent reason);
     // The medium failed before it stood (a refused connection): the link ends as by WorkerEnded
@@ -93,6 +93,7 @@ private:
     const LinkProfile& profile;
     LinkPort& port;
     FrameAssembler assembler;  // worker only
+    std::uint64_t startMark = 0;  // worker only; the read mark of the last first start byte taken
     std::uint64_t frameMark = 0;  // worker only; the read mark of the start of the frame assembled
     std::atomic<std::uint64_t> requestsWritten{0};  // changed under mutex, read by any thread
     std::atomic<bool> traceEnabled{false};

@@ -239,9 +239,8 @@ TEST_P(FaultRun, TheUserIsToldNothingIsLostAndTheEditorConnectsAgain)
 // good, as a serial adapter pulled out does.
 // A damaged reply and a reply cut short run over the network and over USB (the simulator's HID
 // node, in Chinese), where they are a damaged report and a short read, and end the same way on
-// both: the damaged one is resent and answered. The start of the one cut short waits in the frame
-// assembly and takes in the resent reply too, so the one resend the read allows is used up and
-// the link ends.
+// both: the request is resent and answered, and the read goes on. The start of the one cut short
+// is dropped when the reply wait runs out, so the answer to the resend is read whole.
 constexpr Setting Net{Transport::Network, Language::English};
 constexpr Setting Pty{Transport::Serial, Language::Chinese};
 constexpr Setting Usb{Transport::Usb, Language::Chinese};
@@ -275,8 +274,8 @@ const FaultCase Cases[] = {
     {"hangUp", [](sim::SimFaults& f) { f.hangUp = true; }, Action::Edit, End::Offline, Net},
     {"damagedReply", DamagedChunk, Action::Recall, End::Connected, Net, 300},
     {"damagedReply", DamagedChunk, Action::Recall, End::Connected, Usb, 300},
-    {"shortRead", ShortChunk, Action::Recall, End::Offline, Net, 300},
-    {"shortRead", ShortChunk, Action::Recall, End::Offline, Usb, 300},
+    {"shortRead", ShortChunk, Action::Recall, End::Connected, Net, 300},
+    {"shortRead", ShortChunk, Action::Recall, End::Connected, Usb, 300},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -463,12 +464,22 @@ TEST(LinkCore, AReplyComesWithTheFrameItMayAnswer)
 
 // What a frame may answer depends on when it was read, not on when it is handed over: a frame
 // read before a request was written, even in the same read as the answer that let the request go,
-// answers nothing. A is in flight, B queued behind it; the device's answer to B comes last.
+// answers nothing. A is in flight, B queued behind it; the device's answer to B comes last, unless
+// the row goes on to C, written once the link is idle again.
+enum class ReadAt {
+    Now,
+    BeforeB,  // before B was written, handed over later (a medium with a reader thread of its own)
+    BeforeC,  // before C was written from the idle link, handed over after that write
+};
+
+struct Read {
+    BSTM bytes;
+    ReadAt at = ReadAt::Now;
+};
+
 struct ReadOrder {
     const char* name;
-    // Each read: its bytes, and whether it was read before B was written although handed over
-    // later (a medium with a reader thread of its own marks what it read).
-    std::vector<std::pair<BSTM, bool>> reads;
+    std::vector<Read> reads;
     std::vector<BSTM> offeredTo;  // the request each received frame was offered with
 };
 
@@ -478,6 +489,7 @@ class ReadOrders : public ::testing::TestWithParam<ReadOrder> {};
 
 const BSTM Stray = test::Reply(1, 0x22, std::vector<std::uint8_t>(20, 0xFF));
 const BSTM AnswerToB = test::Reply(1, 0x01);
+const BSTM AnswerToC = test::Reply(1, 0x01);
 
 BSTM Joined(const BSTM& a, const BSTM& b)
 {
@@ -486,44 +498,61 @@ BSTM Joined(const BSTM& a, const BSTM& b)
     return both;
 }
 
+BSTM Part(const BSTM& frame, std::size_t from, std::size_t to)
+{
+    return BSTM(frame.begin() + std::ptrdiff_t(from), frame.begin() + std::ptrdiff_t(std::min(to, frame.size())));
+}
+
 TEST_P(ReadOrders, AFrameAnswersOnlyARequestWrittenBeforeItWasRead)
 {
     const BSTM a = Gain(3, 1);
     const BSTM b = Link(3, 1);
+    const BSTM c = Gain(4, 2);
     Rig rig;
     // As the session does: a frame offered with no request is dropped, anything else answers.
     rig.verdict = [&](const BSTM&) { return rig.replies.back().request.empty() ? ReplyVerdict::Ignored : ReplyVerdict::Taken; };
     rig.core.Submit(a, false);
     rig.core.Submit(b, true);
     const std::uint64_t beforeB = rig.core.ReadMark();
-    for (const auto& [bytes, readBeforeB] : GetParam().reads)
-        rig.core.OnBytes(bytes.data(), bytes.size(), readBeforeB ? beforeB : rig.core.ReadMark());
+    std::vector<BSTM> written{a, b};
+    for (const Read& read : GetParam().reads) {
+        std::uint64_t mark = rig.core.ReadMark();
+        if (read.at == ReadAt::BeforeB) mark = beforeB;
+        if (read.at == ReadAt::BeforeC) {
+            ASSERT_FALSE(rig.core.Busy()) << "C goes out from the idle link";
+            rig.core.Submit(c, false);
+            written.push_back(c);
+        }
+        rig.core.OnBytes(read.bytes.data(), read.bytes.size(), mark);
+    }
 
     std::vector<BSTM> offeredTo;
     for (const auto& reply : rig.replies) offeredTo.push_back(reply.request);
     EXPECT_EQ(offeredTo, GetParam().offeredTo);
-    EXPECT_EQ(rig.Written(), (std::vector<BSTM>{a, b})) << "nothing resent";
-    EXPECT_FALSE(rig.core.Busy()) << "B's own answer ended its wait";
+    EXPECT_EQ(rig.Written(), written) << "nothing resent";
+    EXPECT_FALSE(rig.core.Busy()) << "the last request's own answer ended its wait";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LinkCore, ReadOrders,
     ::testing::Values(
-        ReadOrder{"EachInAReadOfItsOwn", {{Ack, false}, {AnswerToB, false}}, {Gain(3, 1), Link(3, 1)}},
-        ReadOrder{"AStrayInTheSameReadAsTheAnswer",
-                  {{Joined(Ack, Stray), false}, {AnswerToB, false}},
-                  {Gain(3, 1), {}, Link(3, 1)}},
+        ReadOrder{"EachInAReadOfItsOwn", {{Ack}, {AnswerToB}}, {Gain(3, 1), Link(3, 1)}},
+        ReadOrder{"AStrayInTheSameReadAsTheAnswer", {{Joined(Ack, Stray)}, {AnswerToB}}, {Gain(3, 1), {}, Link(3, 1)}},
         ReadOrder{"AStrayWhoseFirstBytesCameWithTheAnswer",
-                  {{Joined(Ack, BSTM(Stray.begin(), Stray.begin() + 3)), false},
-                   {BSTM(Stray.begin() + 3, Stray.end()), false},
-                   {AnswerToB, false}},
+                  {{Joined(Ack, Part(Stray, 0, 3))}, {Part(Stray, 3, Stray.size())}, {AnswerToB}},
+                  {Gain(3, 1), {}, Link(3, 1)}},
+        ReadOrder{"AStraySplitRightAfterItsFirstStartByte",
+                  {{Joined(Ack, Part(Stray, 0, 1))}, {Part(Stray, 1, Stray.size())}, {AnswerToB}},
                   {Gain(3, 1), {}, Link(3, 1)}},
         ReadOrder{"ALoneStartByteLeftByACutFrameDatesNothing",
-                  {{Joined(Ack, BSTM{LCmd::Start1}), false}, {AnswerToB, false}},
+                  {{Joined(Ack, BSTM{LCmd::Start1})}, {AnswerToB}},
                   {Gain(3, 1), Link(3, 1)}},
         ReadOrder{"AStrayReadBeforeBHandedOverAfter",
-                  {{Ack, true}, {Stray, true}, {AnswerToB, false}},
-                  {Gain(3, 1), {}, Link(3, 1)}}),
+                  {{Ack, ReadAt::BeforeB}, {Stray, ReadAt::BeforeB}, {AnswerToB}},
+                  {Gain(3, 1), {}, Link(3, 1)}},
+        ReadOrder{"AStrayReadBeforeARequestWrittenFromIdleHandedOverAfter",
+                  {{Ack}, {AnswerToB}, {Stray, ReadAt::BeforeC}, {AnswerToC}},
+                  {Gain(3, 1), Link(3, 1), {}, Gain(4, 2)}}),
     [](const ::testing::TestParamInfo<ReadOrder>& info) { return std::string(info.param.name); });
 
 TEST(LinkCore, SerialTracesEachFrameOnceUsbTracesEveryWrite)

@@ -3,15 +3,16 @@
 // over loopback TCP, the pseudo-terminal and the USB node (there, the report right behind the
 // answer's). The editor is busy when they come in, so both are read before the next request is
 // written. The stray was sent before the device had seen that request: it answers nothing, and the
-// device's real answers fill the model.
+// device's real answers fill the model. So does a stray of which only the first start byte came
+// with the answer, the rest after the next request was written.
 #include "SessionFixture.h"
 #include "StrayFrames.h"
+#include "TracedFrames.h"
 
 #include "link/CommandCodes.h"
 
 #include <QThread>
 
-#include <sstream>
 #include <tuple>
 
 using namespace kt58;
@@ -25,11 +26,15 @@ enum class Stray {
     None,                         // the same read with the device's frames alone, in reads of their own
     PresetTableBehindLockStatus,  // every preset stored, behind the answer to 0x2C
     ChunkBehindChunk,             // chunk 1 of another state, behind the answer to chunk 0
+    // Only the table's first start byte behind the answer to 0x2C; the rest comes ahead of the
+    // answer to 0x22, in a read of its own after 0x22 was written.
+    PresetTableSplitAfterItsFirstByte,
 };
 
 const char* NameOf(Stray stray)
 {
-    const char* names[] = {"NoStray", "PresetTableBehindLockStatus", "ChunkBehindChunk"};
+    const char* names[] = {"NoStray", "PresetTableBehindLockStatus", "ChunkBehindChunk",
+                           "PresetTableSplitAfterItsFirstByte"};
     return names[int(stray)];
 }
 
@@ -43,20 +48,6 @@ std::string RowName(const ::testing::TestParamInfo<std::tuple<Stray, Medium>>& i
     return NameOf(std::get<0>(info.param)) + NameOf(std::get<1>(info.param));
 }
 
-// The frame of a written-frame trace line ("NET W 10 02 ...", "USB W 00  10 02 ..."), or nothing
-// for other lines.
-BSTM WrittenFrame(const std::string& line)
-{
-    if (line.size() < 6 || line.compare(3, 3, " W ") != 0) return {};
-    std::istringstream hex(line.substr(6));
-    BSTM bytes;
-    for (std::string token; hex >> token;) bytes.push_back(static_cast<std::uint8_t>(std::stoi(token, nullptr, 16)));
-    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
-        if (bytes[i] == LCmd::Start1 && bytes[i + 1] == LCmd::Start2) return BSTM(bytes.begin() + std::ptrdiff_t(i), bytes.end());
-    }
-    return {};
-}
-
 class StrayBehindAnswer : public ::testing::TestWithParam<std::tuple<Stray, Medium>>, public SessionRig {
 protected:
     void SetUp() override { StartSession(std::get<1>(GetParam())); }
@@ -68,7 +59,7 @@ protected:
     void HoldAfterWriting(std::uint8_t code, int index)
     {
         screen.onTrace = [this, code, index](const std::string& line) {
-            const BSTM frame = WrittenFrame(line);
+            const BSTM frame = TracedFrame(line, 'W');
             if (held || frame.size() <= LCmd::PayloadOffset || frame[LCmd::CodeOffset] != code) return;
             if (index >= 0 && frame[LCmd::PayloadOffset] != index) return;
             held = true;
@@ -89,10 +80,12 @@ TEST_P(StrayBehindAnswer, TheStrayAnswersNothingAndTheRealAnswersAreApplied)
     const Stray stray = std::get<0>(GetParam());
     sim.Device().SetStoredSlot(StoredSlot, StoredSlotImage());
     sim::SimFaults faults;
-    faults.strayCode = stray == Stray::PresetTableBehindLockStatus ? Code::PresetTable : Code::StateChunk;
-    if (stray == Stray::PresetTableBehindLockStatus) {
+    const bool table = stray == Stray::PresetTableBehindLockStatus || stray == Stray::PresetTableSplitAfterItsFirstByte;
+    faults.strayCode = table ? Code::PresetTable : Code::StateChunk;
+    if (table) {
         faults.strayAfterCode = Code::LockStatus;
         faults.strayPayload = StrayTable();
+        if (stray == Stray::PresetTableSplitAfterItsFirstByte) faults.strayAfterSplit = 1;
     } else if (stray == Stray::ChunkBehindChunk) {
         faults.strayAfterCode = Code::ReadState;
         faults.strayPayload = StrayChunk(1);  // the chunk requested next
@@ -122,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, StrayBehindAnswer,
                          ::testing::Combine(::testing::Values(Stray::None, Stray::PresetTableBehindLockStatus,
                                                               Stray::ChunkBehindChunk),
                                             ::testing::Values(Medium::Tcp, Medium::Pty, Medium::Usb)),
+                         RowName);
+
+// A read ends anywhere on a serial line or a TCP connection. A HID report carries a frame at its
+// start, so the USB node never splits one like this.
+INSTANTIATE_TEST_SUITE_P(SplitRows, StrayBehindAnswer,
+                         ::testing::Combine(::testing::Values(Stray::PresetTableSplitAfterItsFirstByte),
+                                            ::testing::Values(Medium::Tcp, Medium::Pty)),
                          RowName);
 
 }  // namespace
