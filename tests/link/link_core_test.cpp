@@ -3,11 +3,13 @@
 #include "link/LinkCore.h"
 
 #include "FrameBytes.h"
+#include "link/CommandCodes.h"
 #include "link/Commands.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -194,6 +196,88 @@ INSTANTIATE_TEST_SUITE_P(
         TimeoutCase{"USB waits four further time-outs", &LinkProfile::Usb, 0, {0, 800, 1600}, 5600},
         TimeoutCase{"serial with one forced resend", &LinkProfile::Serial, 1, {0, 800, 1600, 2400}, 3200}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The resends belong to each request: one that used some (or, over USB, all of them and its
+// further time-outs) before its answer came leaves the next request its full count, whether that
+// one was queued behind it or written later from the idle link.
+struct BudgetCase {
+    const char* name;
+    const LinkProfile* profile;
+    long firstAnsweredAt;  // the first request was written at 0 and resent every 800 ms until then
+    bool nextFromIdle;     // the next request is submitted once the first is answered
+    std::vector<long> nextWrittenAt;  // from the next request's first write
+    long nextGivenUpAt;
+};
+
+std::ostream& operator<<(std::ostream& os, const BudgetCase& c) { return os << c.name; }
+
+class ResendBudget : public ::testing::TestWithParam<BudgetCase> {};
+
+TEST_P(ResendBudget, EachRequestHasItsOwnResends)
+{
+    const BudgetCase& c = GetParam();
+    Rig rig(*c.profile);
+    rig.core.Submit(Gain(3, 1), false);
+    if (!c.nextFromIdle) rig.core.Submit(Link(3, 1), true);
+    rig.AdvanceTo(c.firstAnsweredAt);
+    ASSERT_TRUE(rig.events.empty()) << "the first request was given up";
+    ASSERT_GT(rig.writes.size(), 1u) << "the first request was resent";
+    const std::size_t firstWrites = rig.writes.size();
+    rig.Receive(Ack);
+    if (c.nextFromIdle) rig.core.Submit(Link(3, 1), true);
+    rig.AdvanceTo(c.firstAnsweredAt + 20000);
+
+    std::vector<long> at;
+    for (std::size_t i = firstWrites; i < rig.writes.size(); ++i) {
+        EXPECT_EQ(rig.writes[i].frame, Link(3, 1));
+        at.push_back(rig.writes[i].at - c.firstAnsweredAt);
+    }
+    EXPECT_EQ(at, c.nextWrittenAt);
+    ASSERT_EQ(rig.events.size(), 1u);
+    EXPECT_EQ(rig.events[0].at - c.firstAnsweredAt, c.nextGivenUpAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkCore, ResendBudget,
+    ::testing::Values(BudgetCase{"QueuedBehindOneResend", &LinkProfile::Network, 900, false, {0, 800, 1600}, 2400},
+                      BudgetCase{"FromIdleAfterOneResend", &LinkProfile::Network, 900, true, {0, 800, 1600}, 2400},
+                      BudgetCase{"UsbQueuedBehindAllResendsAndFurtherWaits", &LinkProfile::Usb, 3300, false,
+                                 {0, 800, 1600}, 5600}),
+    [](const ::testing::TestParamInfo<BudgetCase>& info) { return std::string(info.param.name); });
+
+// An edit of one channel never replaces a queued edit of another, whatever it sets: only the
+// latest value of each channel goes out, and every channel's does.
+class ChannelEdits : public ::testing::TestWithParam<std::uint8_t> {};
+
+TEST_P(ChannelEdits, NeverMergeAcrossChannels)
+{
+    const std::uint8_t code = GetParam();
+    // The channel is the first payload byte of every such command; band or input 2 where one is named.
+    const auto edit = [code](int channel, int value) {
+        switch (code) {
+        case Code::Peq: return Peq(channel, 2, value);
+        case Code::Mix: return Mix(channel, 2, value);
+        case Code::Geq: return Geq(channel, 2, value);
+        default: return CM_MCS_CMD(1, code, std::uint8_t(channel), std::uint8_t(value)).ToBytes(1);
+        }
+    };
+    Rig rig;
+    rig.core.Submit(Poll(), false);  // in flight while the user edits
+    for (const auto& [channel, value] : {std::pair{3, 1}, {3, 2}, {4, 1}, {4, 2}}) rig.core.Submit(edit(channel, value), false);
+    for (int guard = 0; rig.core.Busy() && guard < 10; ++guard) rig.Receive(Ack);
+    EXPECT_EQ(rig.Written(), (std::vector<BSTM>{Poll(), edit(3, 2), edit(4, 2)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkCore, ChannelEdits,
+    ::testing::Values(Code::Compressor, Code::LowPass, Code::HighPass, Code::Peq, Code::Gain, Code::Mute,
+                      Code::Polarity, Code::Delay, Code::Matrix, Code::LinkMask, Code::PeqBypass,
+                      Code::ChannelName, Code::Gate, Code::Limiter, Code::Mix, Code::Geq, Code::GeqBypass),
+    [](const ::testing::TestParamInfo<std::uint8_t>& info) {
+        char name[8];
+        std::snprintf(name, sizeof name, "Code%02X", unsigned(info.param));
+        return std::string(name);
+    });
 
 TEST(LinkCore, AnAnsweredFrameIsNeverResent)
 {

@@ -84,6 +84,36 @@ TEST_F(UsbLink, ReportsArrivingWhileTheWorkerIsBusyAreAllKept)
     EXPECT_EQ(recorder.replies[0].frame, recorder.replies[1].frame);
 }
 
+// A reply handed over from the reader thread lets the next request go with its own reply wait:
+// the worker's timer follows that request's deadline, not the one of the request answered.
+TEST_F(UsbLink, AfterAReplyTheTimerFollowsTheNextRequestsDeadline)
+{
+    sim::SimFaults faults;
+    faults.silentCode = 0x34;  // the gain is never answered
+    device.SetFaults(faults);
+    backend.Attach("/dev/hidraw7", &device);
+    auto link = Open("/dev/hidraw7");
+    ASSERT_TRUE(link);
+    using std::chrono::milliseconds;
+    link->SetReplyTimeout(milliseconds(10000));
+    recorder.onReply = [&](const BSTM&) {
+        link->SetReplyTimeout(milliseconds(800));
+        link->SendFrame(CM_MCS_GAIN(1, 3, 100).ToBytes(1), true);
+    };
+    link->SendFrame(LCmd(1, 0x10).ToBytes(1), true);
+    ASSERT_TRUE(test::WaitFor([&] { return device.CountReceived(0x34) == 2; }, 15000)) << "the gain was not resent";
+
+    std::vector<double> gainAt;
+    for (const auto& e : device.Log()) {
+        if (e.kind == sim::SimLogEntry::Kind::Received && e.frame.size() > 5 && e.frame[5] == 0x34) gainAt.push_back(e.ms);
+    }
+    ASSERT_GE(gainAt.size(), 2u);
+    const double waited = gainAt[1] - gainAt[0];
+    EXPECT_GE(waited, 790);
+    // The connect request's wait would have run out 10 s after it was written.
+    EXPECT_LT(waited, 5000) << "the gain was resent after " << waited << " ms";
+}
+
 TEST_F(UsbLink, OnlyUnpluggingTheOpenDeviceEndsTheLink)
 {
     backend.Attach("/dev/hidraw2", &device);

@@ -181,30 +181,53 @@ TEST_F(NetworkSetupTest, ExitPutsTheCurrentIdBack)
     EXPECT_FALSE(host.idSet.has_value());
 }
 
-// An ID typed and left by closing the dialog with Escape stays for the next time offline, but
-// once the link is up the greyed field shows the ID in force, and Set keeps it.
-TEST_F(NetworkSetupTest, AGreyedIdShowsTheIdInForceNotOneLeftTyped)
+// An ID typed and left by closing the dialog with Escape or its close button stays for the next
+// time only where the field can still be edited: offline with the manual setting. Wherever the
+// field is greyed (online, or offline with the automatic setting) it shows the ID in force, and
+// Set keeps that one.
+struct LeftTypedCase {
+    const char* name;
+    bool online;
+    bool automatic;
+    bool byEscape;       // else the title bar's close button
+    const char* shown;   // in the field when the dialog opens again
+    int applied;         // the ID once Set is clicked
+};
+
+std::ostream& operator<<(std::ostream& os, const LeftTypedCase& c) { return os << c.name; }
+
+class LeftTyped : public NetworkSetupTest, public ::testing::WithParamInterface<LeftTypedCase> {};
+
+TEST_P(LeftTyped, AGreyedIdShowsTheIdInForceNotOneLeftTyped)
 {
+    const LeftTypedCase& c = GetParam();
     host.deviceId = 3;
+    dialog->findChild<RadioButton*>(c.automatic ? QStringLiteral("rbAutoSetting") : QStringLiteral("rbManualSetting"))
+        ->setChecked(true);
     dialog->SetLinkUp(false);
     dialog->show();
     ValueEdit* id = Edit(QStringLiteral("edId"));
     id->setText(QStringLiteral("9"));
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    if (c.byEscape) QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    else dialog->close();
     ASSERT_FALSE(dialog->isVisible());
 
-    dialog->SetLinkUp(false);
+    host.online = c.online;
+    dialog->SetLinkUp(c.online);
     dialog->show();
-    EXPECT_EQ(id->text(), QStringLiteral("9")) << "offline the typed ID is still there to apply";
-    dialog->reject();
-
-    host.online = true;
-    dialog->SetLinkUp(true);
-    dialog->show();
-    EXPECT_EQ(id->text(), QStringLiteral("3"));
+    EXPECT_EQ(id->text(), QString::fromLatin1(c.shown));
     dialog->bnSetClick();
-    EXPECT_EQ(host.deviceId, 3);
+    EXPECT_EQ(host.deviceId, c.applied);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    NetworkSetup, LeftTyped,
+    ::testing::Values(LeftTypedCase{"OfflineManualKeepsItToApply", false, false, true, "9", 9},
+                      LeftTypedCase{"OfflineAutomatic", false, true, true, "3", 3},
+                      LeftTypedCase{"OfflineAutomaticClosed", false, true, false, "3", 3},
+                      LeftTypedCase{"Online", true, false, true, "3", 3},
+                      LeftTypedCase{"OnlineClosed", true, false, false, "3", 3}),
+    [](const ::testing::TestParamInfo<LeftTypedCase>& info) { return std::string(info.param.name); });
 
 // What the main window's menu item prepares: link up greys every field; offline with the
 // automatic setting keeps the group enabled but greys the five fields.
