@@ -169,6 +169,7 @@ void LinkCore::OnBytes(const std::uint8_t* data, std::size_t count, std::uint64_
         std::uint64_t mark;
     };
     std::vector<Received> frames;
+    if (count > 0) lastBytesAt = port.Now();
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t before = assembler.Buffered();
         auto frame = assembler.Push(data[i]);
@@ -250,9 +251,10 @@ void LinkCore::OnTimer()
         if (action == ReplyWatch::Action::Resend) frame = transmit;
         if (action == ReplyWatch::Action::GiveUp) transmit.clear();
     }
-    // A frame still half assembled when the reply time-out expires was cut short on the line: the
-    // rest of it is not coming, and the answer to the resend must not be appended to it.
-    if (expired) assembler.Reset();
+    // A frame still half assembled when the reply time-out expires, with the line silent for a
+    // while, was cut short: the rest of it is not coming, and the answer to the resend must not be
+    // appended to it. One still coming in is a late answer and is kept.
+    if (expired && port.Now() - lastBytesAt >= LineSilence) assembler.Reset();
     if (action == ReplyWatch::Action::Resend) WriteOut(frame);
     if (action == ReplyWatch::Action::GiveUp) port.Report(LinkEvent::NoReply);
 }

@@ -29,6 +29,9 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds DefaultReplyTimeout{800};
     static constexpr int DefaultRetryLimit = 2;
+    // Longer than any pause within a frame on the line, even at 1200 baud: a frame half assembled
+    // that long after its last byte is not going to be completed.
+    static constexpr std::chrono::milliseconds LineSilence{50};
 
     LinkCore(const LinkProfile& profile, LinkPort& port, std::uint8_t deviceId);
 
@@ -70,7 +73,8 @@ public:
     // Bytes read earlier, when ReadMark gave readMark (a medium that reads on a thread of its own).
     void OnBytes(const std::uint8_t* data, std::size_t count, std::uint64_t readMark);
     std::optional<Clock::time_point> Deadline() const;
-    void OnTimer();  // the deadline may have passed; a frame half assembled then is dropped
+    // The deadline may have passed; a frame half assembled then, the line silent, is dropped.
+    void OnTimer();
     // The medium failed and the worker ends: reported unless the link was closed.
     void WorkerEnded(LinkEvent reason);
     // The medium failed before it stood (a refused connection): the link ends as by WorkerEnded
@@ -93,6 +97,7 @@ private:
     const LinkProfile& profile;
     LinkPort& port;
     FrameAssembler assembler;  // worker only
+    Clock::time_point lastBytesAt;  // worker only; when bytes were last read
     std::uint64_t startMark = 0;  // worker only; the read mark of the last first start byte taken
     std::uint64_t frameMark = 0;  // worker only; the read mark of the start of the frame assembled
     std::atomic<std::uint64_t> requestsWritten{0};  // changed under mutex, read by any thread

@@ -639,6 +639,49 @@ INSTANTIATE_TEST_SUITE_P(
                   {Gain(3, 1), Link(3, 1), {}, Gain(4, 2)}}),
     [](const ::testing::TestParamInfo<ReadOrder>& info) { return std::string(info.param.name); });
 
+// A frame still half assembled when the reply time-out expires: cut short on a line gone silent,
+// it is dropped, so the answer to the resend is read whole; still coming in, it is a late answer
+// and is taken. Either way the request is resent once, and one whole answer is offered with it.
+struct TimedRead {
+    long at;
+    BSTM bytes;
+};
+
+struct PartialCase {
+    const char* name;
+    std::vector<TimedRead> reads;  // the request was written at 0 and is resent at 800
+};
+
+std::ostream& operator<<(std::ostream& os, const PartialCase& c) { return os << c.name; }
+
+class PartialAtTheTimeOut : public ::testing::TestWithParam<PartialCase> {};
+
+TEST_P(PartialAtTheTimeOut, OneResendAndOneWholeAnswer)
+{
+    Rig rig;
+    rig.core.Submit(Gain(3, 1), false);
+    for (const TimedRead& read : GetParam().reads) {
+        rig.AdvanceTo(read.at);
+        rig.Receive(read.bytes);
+    }
+    rig.AdvanceTo(1500);
+    EXPECT_EQ(rig.Written(), (std::vector<BSTM>{Gain(3, 1), Gain(3, 1)}));
+    ASSERT_EQ(rig.replies.size(), 1u);
+    EXPECT_EQ(rig.replies[0].frame, Ack);
+    EXPECT_EQ(rig.replies[0].request, Gain(3, 1));
+    EXPECT_FALSE(rig.core.Busy());
+    EXPECT_TRUE(rig.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkCore, PartialAtTheTimeOut,
+    ::testing::Values(PartialCase{"CutToItsStartBytes", {{10, Part(Ack, 0, 2)}, {810, Ack}}},
+                      PartialCase{"CutOneByteShort", {{10, Part(Ack, 0, 8)}, {810, Ack}}},
+                      PartialCase{"CutAndTheLineSilentJustLongEnough",
+                                  {{800 - LinkCore::LineSilence.count(), Part(Ack, 0, 7)}, {810, Ack}}},
+                      PartialCase{"LateAndStillComingIn", {{790, Part(Ack, 0, 5)}, {805, Part(Ack, 5, 9)}}}),
+    [](const ::testing::TestParamInfo<PartialCase>& info) { return std::string(info.param.name); });
+
 TEST(LinkCore, SerialTracesEachFrameOnceUsbTracesEveryWrite)
 {
     for (const LinkProfile* profile : {&LinkProfile::Serial, &LinkProfile::Usb}) {
