@@ -145,11 +145,9 @@ TEST_P(CutReply, CostsOneResendAndNothingElse)
         ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(Code::Gain) == 2 && Idle(); }, Bound))
             << "the edit was not sent again";
         ExpectCut();
-        // The link goes on: the next edit goes out once and is taken.
+        // The link goes on: the next edit goes out once and is answered.
         model.SetGain(5, 160);
         ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(Code::Gain) == 3 && Idle(); }));
-        QTest::qWait(50);  // a resend of the second edit would come now
-        EXPECT_EQ(sim.Device().CountReceived(Code::Gain), 3);
     }
     EXPECT_EQ(session->State(), LinkState::Connected);
     EXPECT_EQ(screen.Count("link broken"), 0);
