@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,24 +120,48 @@ TEST_F(ScanSessionTest, AnUnreachableNetworkCandidateEndsTheScanWithinItsSteps)
 }
 
 // "Link Broken" offers the buttons while the scan still moves on to the next serial port, the
-// simulator's pseudo-terminal, whose device answers late. Pressing Offline then ends that scan
-// with its candidate: no link is left open, the device is never asked to identify itself and
-// nothing it holds replaces what the user edits offline.
+// simulator's pseudo-terminal, whose device holds back its answer until the user has chosen.
+// Pressing Offline then ends that scan with its candidate: no link is left open, and once the
+// device answers, nothing asks it to identify itself and nothing it holds replaces what the
+// user edits offline.
 TEST_F(ScanSessionTest, TheOfflineButtonEndsAScanThatStillMovesOn)
 {
-    sim::SimFaults slow;
-    slow.delayMs = 200;
-    sim.Device().SetFaults(slow);
+    sim::SimFaults holding;
+    holding.silentCode = 0x10;  // the connect request is taken and left unanswered
+    sim.Device().SetFaults(holding);
     QTemporaryDir dir;
     const std::string missing = (dir.path() + QStringLiteral("/missing0")).toStdString();
-    Make({missing, sim.PtyPath().toStdString()}, LinkSettings{}, ScanTimings{100, 6000, 300, 300});
+    // Each port's watchdog is the time left to press Offline while the pseudo-terminal is tried:
+    // ample, also on a loaded machine.
+    Make({missing, sim.PtyPath().toStdString()}, LinkSettings{}, ScanTimings{100, 6000, 300, 3000});
     QSignalSpy offline(dialog.get(), &TfmNetwork::offlineChosen);
+    // What the dialog showed, in order; "Link Broken" lasts only until the scan moves on.
+    struct Shown {
+        ConnectionScan::Status status;
+        int candidate;
+        bool buttons;
+    };
+    std::vector<Shown> shown;
+    QObject::connect(scan.get(), &ConnectionScan::stateChanged, dialog.get(), [&] {
+        shown.push_back({scan->GetStatus(), scan->Candidate(), dialog->ButtonsEnabled()});
+    });
 
     dialog->show();
     Button("btnOK").userClick();
-    ASSERT_TRUE(WaitUntil([&] { return scan->GetStatus() == ConnectionScan::Status::LinkBroken; }));
-    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) > 0; }))
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) > 0; }, 10000))
         << "the scan moved on to the pseudo-terminal";
+    const auto broken = std::find_if(shown.begin(), shown.end(), [](const Shown& s) {
+        return s.status == ConnectionScan::Status::LinkBroken && s.candidate == 1;
+    });
+    ASSERT_NE(broken, shown.end()) << "the missing port showed \"Link Broken\"";
+    EXPECT_TRUE(broken->buttons);
+    const auto next = std::find_if(broken, shown.end(), [](const Shown& s) {
+        return s.status == ConnectionScan::Status::ScanCom && s.candidate == 2;
+    });
+    ASSERT_NE(next, shown.end()) << "the scan moved on after \"Link Broken\"";
+    EXPECT_TRUE(next->buttons) << "the buttons stay offered while the scan moves on";
+    ASSERT_EQ(scan->GetStatus(), ConnectionScan::Status::ScanCom);
+    ASSERT_EQ(scan->Candidate(), 2);
     ASSERT_TRUE(session->HasOpenLink());
     ASSERT_TRUE(Button("btnExit").isEnabled());
 
@@ -145,8 +170,10 @@ TEST_F(ScanSessionTest, TheOfflineButtonEndsAScanThatStillMovesOn)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(session->HasOpenLink());
 
-    // Time for the device's late answers and a whole read, had the candidate stayed open.
-    EXPECT_FALSE(WaitUntil([&] { return session->IsConnected() || screen.refreshes > 0; }, 1500));
+    // The device answers from now on. Had the candidate stayed open, its connect request's resend
+    // (after the 1 s reply wait) would be answered and a whole read would follow.
+    sim.Device().SetFaults(sim::SimFaults{});
+    EXPECT_FALSE(WaitUntil([&] { return session->IsConnected() || screen.refreshes > 0; }, 2000));
     EXPECT_FALSE(session->HasOpenLink());
     EXPECT_EQ(sim.Device().CountReceived(0x13), 0) << "no identify request after going offline";
     EXPECT_EQ(screen.refreshes, 0);
