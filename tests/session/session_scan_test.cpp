@@ -15,6 +15,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,41 +26,73 @@ using namespace kt58::test;
 namespace {
 
 // The real scan and session against the simulator. The scan's candidates are a serial port that
-// cannot be opened, then the simulator's pseudo-terminal; the device answers delayMs late.
+// cannot be opened, then the simulator's pseudo-terminal, whose device takes the connect request
+// and leaves it unanswered until the test lets it answer: the scan tries the pseudo-terminal until
+// the test acts, however late a loaded machine lets it act within the port's watchdog.
 struct ScanBench {
-    explicit ScanBench(int delayMs)
+    ScanBench()
     {
-        sim::SimFaults slow;
-        slow.delayMs = delayMs;
-        sim.Device().SetFaults(slow);
+        sim::SimFaults holding;
+        holding.silentCode = 0x10;
+        sim.Device().SetFaults(holding);
         timings.connectTimeoutSerialUsbMs = 1000;  // a loaded machine may be slow to answer
         session = std::make_unique<DeviceSession>(model, screen, scan, std::make_unique<LinkOpener>(LinkSettings{}), timings);
         host.session = session.get();
         scan.SetLinks(*session);
+        QObject::connect(&scan, &ConnectionScan::stateChanged, &scan,
+                         [this] { shown.push_back({scan.GetStatus(), scan.Candidate(), scan.ButtonsEnabled()}); });
     }
     ~ScanBench() { host.session = nullptr; }
+
+    // The scan has shown "Link Broken" at the missing port with the buttons offered, moved on to
+    // the pseudo-terminal with the buttons still offered, and is trying it now.
+    void ExpectMovingOnAfterLinkBroken() const
+    {
+        const auto broken = std::find_if(shown.begin(), shown.end(), [](const Shown& s) {
+            return s.status == ConnectionScan::Status::LinkBroken && s.candidate == 1;
+        });
+        ASSERT_NE(broken, shown.end()) << "the missing port showed \"Link Broken\"";
+        EXPECT_TRUE(broken->buttons);
+        const auto next = std::find_if(broken, shown.end(), [](const Shown& s) {
+            return s.status == ConnectionScan::Status::ScanCom && s.candidate == 2;
+        });
+        ASSERT_NE(next, shown.end()) << "the scan moved on after \"Link Broken\"";
+        EXPECT_TRUE(next->buttons) << "the buttons stay offered while the scan moves on";
+        ASSERT_EQ(scan.GetStatus(), ConnectionScan::Status::ScanCom);
+        ASSERT_EQ(scan.Candidate(), 2);
+        ASSERT_TRUE(session->HasOpenLink());
+    }
+
+    // What the scan showed, in order; "Link Broken" lasts only until the scan moves on.
+    struct Shown {
+        ConnectionScan::Status status;
+        int candidate;
+        bool buttons;
+    };
 
     AppReady app;
     Watchdog watchdog{std::chrono::seconds(60)};
     sim::SimHost sim;
     QTemporaryDir dir;
     std::vector<std::string> ports{(dir.path() + QStringLiteral("/missing0")).toStdString(), sim.PtyPath().toStdString()};
-    ConnectionScan scan{[this] { return ports; }, ScanTimings{100, 6000, 300, 300}};
+    // Each port's watchdog is the time the test has to act while the pseudo-terminal is tried.
+    ConnectionScan scan{[this] { return ports; }, ScanTimings{100, 6000, 300, 3000}};
     FakeScreen screen;
     SessionHost host;
     LUnitControl model{host};
     SessionTimings timings;
     std::unique_ptr<DeviceSession> session;
+    std::vector<Shown> shown;
 };
 
 // A serial port that cannot be opened shows "Link Broken" and offers the buttons while its
 // watchdog still counts; the scan then moves on to the simulator's pseudo-terminal. The user
-// rescans just as that candidate's connect request reaches the device, whose answers come 30 ms
-// late, so they would arrive before the new scan's first connect step. The new scan's first
-// candidate is a network address that refuses the connection, and fails at once.
+// rescans while that candidate's connect request waits for its answer. The new scan's first
+// candidate is a network address that refuses the connection, and fails at once; the device
+// answers from then on.
 TEST(SessionScan, ARescanWhileTheScanMovesOnEndsTheRunningScanFirst)
 {
-    ScanBench bench(30);
+    ScanBench bench;
     ASSERT_TRUE(bench.sim.Ok());
     sim::SimHost& sim = bench.sim;
     ConnectionScan& scan = bench.scan;
@@ -73,12 +106,11 @@ TEST(SessionScan, ARescanWhileTheScanMovesOnEndsTheRunningScanFirst)
     scan.SetShown(true);
     scan.Rescan();
 
-    ASSERT_TRUE(WaitUntil([&] { return scan.GetStatus() == ConnectionScan::Status::LinkBroken; }));
-    EXPECT_TRUE(scan.ButtonsEnabled());
-    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) > 0; }))
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) > 0; }, 10000))
         << "connect requests " << sim.Device().CountReceived(0x10) << ", candidate " << scan.Candidate() << ", status "
         << int(scan.GetStatus()) << ", " << screen.calls.join(QStringLiteral(" | ")).toStdString() << ", "
         << scan.OpenFailures().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(bench.ExpectMovingOnAfterLinkBroken());
     ASSERT_EQ(closes, 0);
 
     QTcpServer refusing;
@@ -87,14 +119,15 @@ TEST(SessionScan, ARescanWhileTheScanMovesOnEndsTheRunningScanFirst)
     refusing.close();
     session.Opener().Settings().deviceAddress = QStringLiteral("127.0.0.1");
     session.Opener().Settings().tcpPort = refusedPort;
+    sim.Device().SetFaults(sim::SimFaults{});
     scan.Rescan();
     EXPECT_FALSE(session.HasOpenLink()) << "the running scan's candidate is closed";
     EXPECT_EQ(scan.GetStatus(), ConnectionScan::Status::ScanNet);
     EXPECT_FALSE(scan.ButtonsEnabled());
 
-    // The new scan passes the refusing address and the missing port and connects through the
-    // pseudo-terminal on its own.
-    ASSERT_TRUE(WaitUntil([&] { return session.IsConnected() && screen.refreshes == 1; }, 10000))
+    // The new scan passes the refusing address and the missing port, connects through the
+    // pseudo-terminal on its own and closes its view.
+    ASSERT_TRUE(WaitUntil([&] { return session.IsConnected() && screen.refreshes == 1 && closes > 0; }, 15000))
         << "state " << int(session.State()) << ", dialog closed " << closes << " times";
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(session.Link()->Kind(), LinkKind::Serial);
@@ -105,10 +138,10 @@ TEST(SessionScan, ARescanWhileTheScanMovesOnEndsTheRunningScanFirst)
 
 // Working offline after "Link Broken" while the scan still moves on: the candidate the scan is
 // trying then is closed and no later candidate is tried, so the device it would have found
-// never replaces what the user edits offline.
+// never replaces what the user edits offline, even once it answers.
 TEST(SessionScan, WorkingOfflineEndsTheRunningScan)
 {
-    ScanBench bench(200);  // the answer comes well after the user has gone offline
+    ScanBench bench;
     ASSERT_TRUE(bench.sim.Ok());
     sim::SimHost& sim = bench.sim;
     ConnectionScan& scan = bench.scan;
@@ -117,16 +150,19 @@ TEST(SessionScan, WorkingOfflineEndsTheRunningScan)
     scan.SetShown(true);
     scan.Rescan();
 
-    ASSERT_TRUE(WaitUntil([&] { return scan.GetStatus() == ConnectionScan::Status::LinkBroken; }));
-    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) > 0; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(bench.ExpectMovingOnAfterLinkBroken());
     scan.Stop();
     scan.SetShown(false);
     EXPECT_FALSE(session.HasOpenLink());
     for (const char* name : {"tmConnect", "tmWatchDog", "tmRunUsbConnect", "tmRunNetConnect", "tmRunComConnect"})
         EXPECT_FALSE(scan.findChild<QTimer*>(QString::fromLatin1(name))->isActive()) << name;
 
-    // Time for the device's late answers and a whole read, had the candidate stayed open.
-    EXPECT_FALSE(WaitUntil([&] { return session.IsConnected() || screen.refreshes > 0; }, 1500));
+    // The device answers from now on. Had the candidate stayed open, its connect request's resend
+    // (after the 1 s reply wait) would be answered and a whole read would follow.
+    sim.Device().SetFaults(sim::SimFaults{});
+    EXPECT_FALSE(WaitUntil([&] { return session.IsConnected() || screen.refreshes > 0; }, 2000));
+    EXPECT_FALSE(session.HasOpenLink());
     EXPECT_EQ(sim.Device().CountReceived(0x13), 0) << "no identify request after going offline";
 }
 
