@@ -22,6 +22,7 @@
 #include "ui/dialogs/TfmProcess.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QEventLoop>
 #include <QTimer>
@@ -108,12 +109,21 @@ TEST_F(ConnectionTest, TheScanPassesASilentAndAForeignCandidateAndReadsTheThird)
     sim::SimFaults quiet;
     quiet.silence = true;
     silent.Device().SetFaults(quiet);
+    // The scan tries serial ports by their number; the pseudo-terminals' numbers are whatever the
+    // machine had free, so the ports are named by links that number them in the order tried.
+    QTemporaryDir dir;
+    const QString foreignPort = dir.filePath(QStringLiteral("ttyS1"));
+    const QString goodPort = dir.filePath(QStringLiteral("ttyS2"));
+    ASSERT_TRUE(QFile::link(foreign.PtyPath(), foreignPort) && QFile::link(good.PtyPath(), goodPort));
 
     MainOptions options = kt58::test::TestMainOptions();
     options.tcpPort = silent.TcpPort();  // the network candidate answers nothing
-    options.serialPorts = [&] { return std::vector<std::string>{foreign.PtyPath().toStdString(), good.PtyPath().toStdString()}; };
-    options.scanTimings.netWatchdogMs = 1500;
-    options.scanTimings.comWatchdogMs = 4000;
+    options.serialPorts = [&] { return std::vector<std::string>{foreignPort.toStdString(), goodPort.toStdString()}; };
+    // The silent candidate is passed at its watchdog: time enough for a loaded machine to connect
+    // and ask it. The serial candidates end with their answers, before the scan's own watchdog;
+    // a loaded machine may deliver them late, and that is no reason to resend.
+    options.scanTimings.netWatchdogMs = 3000;
+    options.sessionTimings.connectTimeoutSerialUsbMs = 1000;
     TfmMain window(options);
     good.Device().SetImage(NonFactorySimImage(window.Model()));
     window.show();
@@ -125,7 +135,7 @@ TEST_F(ConnectionTest, TheScanPassesASilentAndAForeignCandidateAndReadsTheThird)
     EXPECT_EQ(foreign.Device().CountReceived(0x13), 0);  // its foreign reply ended it at once
     const FrameControls& frame = window.Frame();
     EXPECT_EQ(frame.pageBar.rzbMenuLink->caption(), QStringLiteral("OnLine"));
-    EXPECT_EQ(frame.presetBar.lbConInterface->text(), good.PtyPath());
+    EXPECT_EQ(frame.presetBar.lbConInterface->text(), goodPort);
 
     // The model holds the device's state and every control shows it.
     const sim::SimImage deviceImage = good.Device().Image();
