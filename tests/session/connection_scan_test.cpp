@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -207,14 +208,27 @@ TEST_F(ScanTest, SerialOpenFailureShowsLinkBrokenAndTheWatchdogMovesOn)
     links.answers = {{"ttyS1", Answer::OpenFails}, {"ttyS2", Answer::Good}};
     Make({"ttyS1", "ttyS2"});
     QSignalSpy progressClosed(scan.get(), &ConnectionScan::progressCloseRequested);
+    // What the scan showed, in order: "Link Broken" lasts only until the watchdog moves on.
+    struct Shown {
+        Status status;
+        bool buttons;
+        QString candidate;
+    };
+    std::vector<Shown> shown;
+    QObject::connect(scan.get(), &ConnectionScan::stateChanged, scan.get(), [&] {
+        shown.push_back({scan->GetStatus(), scan->ButtonsEnabled(), scan->CandidateText()});
+    });
     scan->SetShown(true);
     scan->Rescan();
-    ASSERT_TRUE(WaitUntil([this] { return scan->GetStatus() == Status::LinkBroken; }));
-    EXPECT_EQ(progressClosed.count(), 1);
-    EXPECT_TRUE(scan->ButtonsEnabled());
-    EXPECT_EQ(scan->CandidateText(), QString());
     ASSERT_TRUE(WaitUntil([this] { return closes > 0; }));
     EXPECT_EQ(links.open, QStringLiteral("ttyS2"));
+    EXPECT_EQ(progressClosed.count(), 1);
+    const auto broken = std::find_if(shown.begin(), shown.end(), [](const Shown& s) { return s.status == Status::LinkBroken; });
+    ASSERT_NE(broken, shown.end());
+    EXPECT_TRUE(broken->buttons);
+    EXPECT_EQ(broken->candidate, QString());
+    EXPECT_NE(std::find_if(broken, shown.end(), [](const Shown& s) { return s.status == Status::ScanCom; }), shown.end())
+        << "the watchdog moved on after \"Link Broken\"";
 }
 
 // A verdict left from the link before must not end a new scan at its first step, and the bar
