@@ -47,6 +47,7 @@ public:
     {
         Note("information " + key);
         informations << key;
+        if (onInformation) onInformation();
     }
 
     void ShowPresetsNotRestored(const std::vector<int>& records) override
@@ -160,6 +161,7 @@ public:
     bool dialogConnected = false;
     bool dialogVisible = false;
     std::function<void()> onPasswordPrompt;
+    std::function<void()> onInformation;
     std::function<void(const std::string& line)> onTrace;
     std::function<void()> onSaveUnitFile;
 

@@ -108,10 +108,12 @@ TEST_P(LinkLife, TheDelayedDisconnectClosesAndTellsTheDialog)
 {
     ASSERT_TRUE(ConnectAndRead());
     session->SendCommand(CM_MCS_CMD(1, 0x11), true);
+    QElapsedTimer clock;
+    clock.start();
     session->StartDelayedDisconnect();
-    QTest::qWait(150);
-    EXPECT_TRUE(session->HasOpenLink()) << "300 ms later";
+    EXPECT_TRUE(session->HasOpenLink()) << "not at once";
     ASSERT_TRUE(WaitUntil([&] { return !session->HasOpenLink(); }));
+    EXPECT_GE(clock.elapsed(), 250) << "300 ms later; a coarse timer may fire a little early";
     EXPECT_EQ(screen.Count("offline"), 1);
     EXPECT_EQ(screen.Count("link broken"), 1);
     EXPECT_EQ(screen.Count("connection dialog shown"), 0);
@@ -123,11 +125,19 @@ TEST_P(LinkLife, TheDelayedDisconnectOfAClosedLinkLeavesTheNextOneAlone)
 {
     sim.Device().SetIdentity("XT58 V010");  // the first device is refused: its link ends 300 ms later
     screen.dialogVisible = true;
+    // Once the message is dismissed, and before that time is up, the scan opens the next candidate.
+    bool refusedLinkWaiting = false;
+    screen.onInformation = [&] {
+        QTimer::singleShot(0, session.get(), [&] {
+            refusedLinkWaiting = Timer("tmDisconnect")->isActive();
+            sim.Device().SetIdentity("KT58 V010");
+            Connect();
+        });
+    };
     Connect();
-    ASSERT_TRUE(WaitUntil([&] { return screen.informations.size() == 1 && Timer("tmDisconnect")->isActive(); }));
-    // The scan opens the next candidate before that time is up.
-    sim.Device().SetIdentity("KT58 V010");
-    ASSERT_TRUE(ConnectAndRead());
+    ASSERT_TRUE(WaitUntil([&] { return screen.refreshes == 1 && sim.Device().CountReceived(0x12) > 0; }, 10000));
+    EXPECT_EQ(screen.informations.size(), 1);
+    EXPECT_TRUE(refusedLinkWaiting) << "the next candidate opened within the refused link's 300 ms";
     QTest::qWait(400);
     EXPECT_TRUE(session->HasOpenLink()) << "the refused link's timer closed the next one";
     EXPECT_EQ(session->State(), LinkState::Connected);
