@@ -311,10 +311,11 @@ std::vector<FaultRow> Rows()
         {"user operations during the handshake", End::Connected, 4000, {"information SID_INFO_CON_FIRST"},
          [](FaultTable& t) {
              sim::SimFaults faults;
-             faults.delayMs = 5;  // a slower device: the read is still running when the user acts
+             faults.silentCode = 0x22;  // the read waits for the preset table until the user has acted
              t.sim.Device().SetFaults(faults);
              t.Connect();
-             ASSERT_TRUE(WaitUntil([&] { return t.session->IsConnected(); }));
+             ASSERT_TRUE(WaitUntil([&] { return t.sim.Device().CountReceived(0x22) > 0; }));
+             ASSERT_TRUE(t.session->IsConnected());
              ASSERT_EQ(t.screen.refreshes, 0);
              NameBytes14 name{};
              t.session->RecallPreset(3);
@@ -324,6 +325,8 @@ std::vector<FaultRow> Rows()
              t.session->DownloadUnitFile(UnitWithSlot(StoredSlotImage()));
              EXPECT_FALSE(t.session->SendPresetFile(PresetFile::Body{}));
              EXPECT_FALSE(t.session->ExpectResync());
+             // The table's request goes out again after its reply wait, and the read goes on.
+             t.sim.Device().SetFaults(sim::SimFaults{});
          },
          [](FaultTable& t) { return t.screen.refreshes == 1 && t.sim.Device().CountReceived(0x12) >= 1; },
          [](FaultTable& t) {
