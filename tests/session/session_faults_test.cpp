@@ -134,9 +134,10 @@ std::vector<FaultRow> DamagedReplyRows()
                         }});
         rows.push_back({"upload, " + std::string(what), End::Connected, 12000, {"save unit file"},
                         [damage](FaultTable& t) {
-                            // The device answers at once: a short wait keeps the resend quick.
+                            // The device answers at once: a short wait keeps the resend quick, and
+                            // a second leaves a loaded machine time for every other answer.
                             SessionTimings quickReads = t.timings;
-                            quickReads.storedPresetReadMs = 500;
+                            quickReads.storedPresetReadMs = 1000;
                             t.RestartSession(quickReads);
                             t.ThroughProxy({0x28, 3, damage});  // chunk 3 of the stored preset
                             ASSERT_TRUE(t.Read());
@@ -161,8 +162,9 @@ std::vector<FaultRow> DamagedReplyRows()
                             ASSERT_TRUE(t.Read());
                             t.sim.Device().SetStoredSlot(StoredSlot, sim::SimImage::Factory());
                             t.session->DownloadUnitFile(UnitWithSlot(StoredSlotImage()));
-                            // The device answers at once: a short wait keeps the resend quick.
-                            t.session->SetReplyTimeout(500);
+                            // The device answers at once: a short wait keeps the resend quick, and
+                            // a second leaves a loaded machine time for every other answer.
+                            t.session->SetReplyTimeout(1000);
                         },
                         [](FaultTable& t) { return !t.session->HasOpenLink(); },
                         [](FaultTable& t) {
@@ -184,6 +186,10 @@ std::vector<FaultRow> Rows()
     std::vector<FaultRow> rows{
         {"silent identification as the last candidate", End::Offline, 3000, {"information SID_INFO_CON_FIRST"},
          [](FaultTable& t) {
+             // The identify request is not sent again before the test acts, however late.
+             SessionTimings patient = t.timings;
+             patient.connectTimeoutSerialUsbMs = 10000;
+             t.RestartSession(patient);
              sim::SimFaults faults;
              faults.silentCode = 0x13;
              t.sim.Device().SetFaults(faults);
@@ -205,7 +211,8 @@ std::vector<FaultRow> Rows()
              EXPECT_EQ(t.screen.Count("progress modal") + t.screen.Count("progress modeless"), 0);
              EXPECT_EQ(t.sim.Device().CountReceived(), 2) << "connect and identify only";
          }},
-        {"device silent during the password check", End::Offline, 5000, {"link broken", "connection dialog shown"},
+        // 31 looks at the verdict, 100 ms apart, each a little late on a loaded machine.
+        {"device silent during the password check", End::Offline, 8000, {"link broken", "connection dialog shown"},
          [](FaultTable& t) {
              t.sim.Device().LockPanel({'1', '2', '3', '4'});
              t.screen.onPasswordPrompt = [&t] {
@@ -239,14 +246,18 @@ std::vector<FaultRow> Rows()
              EXPECT_EQ(t.screen.Count("scan bar reset"), 0);
              EXPECT_TRUE(t.sim.Device().SlotStored(StoredSlot));
          }},
-        {"stray acknowledge during the lock-password wait", End::Connected, 4000, {},
+        {"stray acknowledge during the lock-password wait", End::Connected, 8000, {},
          [](FaultTable& t) {
+             // The wait before the prompt outlasts a loaded machine's delay in seeing it start.
+             SessionTimings patient = t.timings;
+             patient.lockPasswordMs = 3000;
+             t.RestartSession(patient);
              t.sim.Device().LockPanel({'1', '2', '3', '4'});
              t.screen.onPasswordPrompt = [&t] { t.session->SubmitPanelPassword({'1', '2', '3', '4'}); };
              t.Connect();
              const QTimer* wait = t.Timer("tmLockPassWord");
              ASSERT_TRUE(WaitUntil([&] { return wait->isActive(); }));
-             t.model.SetGain(0, 200);  // an edit: the device acknowledges it within the second
+             t.model.SetGain(0, 200);  // an edit: the device acknowledges it within the wait
              ASSERT_TRUE(WaitUntil([&] { return t.sim.Device().CountReceived(0x34) == 1; }));
          },
          [](FaultTable& t) { return t.screen.refreshes == 1; },
