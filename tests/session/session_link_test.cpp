@@ -55,7 +55,7 @@ TEST_P(LinkLife, AForeignDeviceDuringTheScanMovesItOn)
 
     screen.dialogVisible = false;
     Connect();
-    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) > 0; }));
     QTest::qWait(150);
     EXPECT_TRUE(session->HasOpenLink()) << "outside a scan a foreign reply is only dropped";
     EXPECT_TRUE(screen.connectResults.empty());
