@@ -125,7 +125,9 @@ TEST_P(EndToEnd, SilenceIsResentThenReportedAfterTheRetries)
     ASSERT_TRUE(test::WaitFor([&] { return !recorder.events.empty(); }));
     EXPECT_GE(clock.elapsed(), 290);
     EXPECT_EQ(recorder.events.front(), LinkEvent::NoReply);
-    EXPECT_EQ(sim.Device().CountReceived(0x10), 3) << "written, then resent twice";
+    // The last resend was written 100 ms before the give-up; a loaded machine's simulator may
+    // read it later.
+    EXPECT_TRUE(test::WaitFor([&] { return sim.Device().CountReceived(0x10) >= 3; })) << "written, then resent twice";
     QTest::qWait(400);
     EXPECT_EQ(sim.Device().CountReceived(0x10), 3) << "nothing after giving up";
     EXPECT_TRUE(recorder.replies.empty());
