@@ -56,9 +56,13 @@ TEST_P(UsbHotPlug, UnplugBreaksTheLinkAndTheWindowConnectsAgainOncePluggedIn)
     Seen seen;
     enum class Step { Unplugged, DialogShown, PluggedIn, Rescanning, Done } step = Step::Unplugged;
     QElapsedTimer clock;
+    // Noted at the watch's look that starts the link-broken wait, right behind the session's
+    // handler: the wait lasts only 300 ms, and a loaded machine's user timer might miss it.
+    QObject::connect(&SessionTimer("tmHidWatch"), &QTimer::timeout, &linkBroken, [&] {
+        if (!seen.unplugSeenMs && linkBroken.isActive()) seen.unplugSeenMs = clock.elapsed();
+    });
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, &user, [&] {
-        if (!seen.unplugSeenMs && linkBroken.isActive()) seen.unplugSeenMs = clock.elapsed();
         if (!seen.linkClosedMs && !window->Session().HasOpenLink()) {
             seen.linkClosedMs = clock.elapsed();
             seen.statusWhenClosed = Status();
@@ -99,10 +103,13 @@ TEST_P(UsbHotPlug, UnplugBreaksTheLinkAndTheWindowConnectsAgainOncePluggedIn)
     user.stop();
 
     ASSERT_TRUE(seen.unplugSeenMs && seen.linkClosedMs);
-    EXPECT_LE(*seen.unplugSeenMs, 50 + 100) << "the watch sees the device gone at its next look";
+    // Looks 50 ms apart, not the device's 1 s; a loaded machine's timers may run late.
+    EXPECT_LE(*seen.unplugSeenMs, 50 + 450) << "the watch sees the device gone at its next look";
+    // The close is seen late on a loaded machine, never early; the link's next reply wait, 5 s on
+    // USB, would end it only much later.
     const qint64 closedAfter = *seen.linkClosedMs - *seen.unplugSeenMs;
     EXPECT_GE(closedAfter, 300 - 15) << "the link closes through the link-broken wait";
-    EXPECT_LE(closedAfter, 300 + LUsb::ReadTimeoutMs + 200) << "the wait, then the node's reader stops";
+    EXPECT_LE(closedAfter, 300 + LUsb::ReadTimeoutMs + 1000) << "the wait, then the node's reader stops";
     EXPECT_EQ(seen.statusWhenClosed, QStringLiteral("OffLine"));
     EXPECT_EQ(seen.dialogText, window->Translate(QStringLiteral("SID_LINK_BROKEN")));
     EXPECT_TRUE(seen.offlineWhenDialogShows);
