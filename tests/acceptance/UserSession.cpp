@@ -73,7 +73,7 @@ void UserSession::SetUp()
     }
     // The waits that only make a user wait, shortened.
     options.sessionTimings.lockPasswordMs = 20;   // the password prompt after the lock status
-    options.sessionTimings.passwordCheckMs = 2;   // the verdict looked at 31 times
+    options.sessionTimings.passwordCheckMs = 50;  // 31 looks: 1.5 s for a loaded machine's verdict
     options.sessionTimings.uploadMs = 10;         // the last stored preset read, then the file
     options.sessionTimings.disconnectMs = 30;     // the goodbye sent, then the link closes
     options.sessionTimings.hidWatchMs = 50;       // a USB device plugged in or out is seen

@@ -55,10 +55,9 @@ protected:
     {
         MainOptions options = TestMainOptions();
         options.tcpPort = sim.TcpPort();
-        // The password prompt 20 ms after the lock status instead of a second; the verdict looked
-        // at every 2 ms, so the 31 looks of the time-out take about 60 ms.
+        // The password prompt 20 ms after the lock status instead of a second.
         options.sessionTimings.lockPasswordMs = 20;
-        options.sessionTimings.passwordCheckMs = 2;
+        options.sessionTimings.passwordCheckMs = passwordCheckMs;
         window = std::make_unique<TfmMain>(options);
         window->show();
     }
@@ -122,6 +121,9 @@ protected:
         QTest::keyClicks(&entry, QString::fromLatin1(text));
     }
 
+    // The verdict is looked at every 50 ms: the 31 looks of the time-out leave a loaded machine
+    // 1.5 s for the device's verdict.
+    int passwordCheckMs = 50;
     Watchdog watchdog{std::chrono::seconds(120)};
     WidgetAppReady app;  // before the simulator, whose thread needs the application
     sim::SimHost sim;
@@ -225,6 +227,7 @@ TEST_F(DeviceDialogsOnline, APasswordWithoutVerdictTimesOut)
     faults.refusedCode = 0x2D;  // answered as unknown: no verdict ever comes
     sim.Device().SetFaults(faults);
     MessageBoxAnswerer answerer;
+    passwordCheckMs = 2;  // the 31 looks of the time-out take about 60 ms
     Start();
     TfmLockPassWord& prompt = window->Dialogs().PanelPasswordDialog();
     WhenShown(prompt, [&] {
