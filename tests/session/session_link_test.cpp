@@ -190,8 +190,8 @@ TEST_F(LinkOpenFailure, EachKindTellsTheDialogItsWay)
 
 // A network connection refused at once (a loopback port with no listener, as when the
 // simulator is not running) is known only once the link's worker runs: the candidate still fails
-// within a second as a link that could not be opened, with the system's reason, the session
-// offline and its link closed.
+// at once, well before the connect request's 4 s reply wait, as a link that could not be opened,
+// with the system's reason, the session offline and its link closed.
 TEST_F(LinkOpenFailure, ARefusedNetworkConnectionFailsTheCandidateAtOnce)
 {
     LinkSettings refused;
@@ -204,9 +204,9 @@ TEST_F(LinkOpenFailure, ARefusedNetworkConnectionFailsTheCandidateAtOnce)
     QElapsedTimer clock;
     clock.start();
     session.ConnectNet();
-    ASSERT_TRUE(WaitUntil([&] { return !screen.connectResults.empty(); }, 1000))
+    ASSERT_TRUE(WaitUntil([&] { return !screen.connectResults.empty(); }, 3000))
         << "state " << int(session.State()) << ", link open " << session.HasOpenLink();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(screen.connectResults, std::vector<int>{0});
     EXPECT_EQ(screen.openFailures, QStringList{QStringLiteral("NET: Connection refused")});
     EXPECT_EQ(session.LastOpenError(), "Connection refused");

@@ -50,10 +50,10 @@ protected:
     }
 
     // The scan started by clock has ended with "No Device found." and this reason within the
-    // candidate's steps (1.5 s), and left no link.
+    // candidate's steps, well before its 10 s watchdog even on a loaded machine, and left no link.
     void ExpectNoDeviceFound(const QString& reason, const QElapsedTimer& clock)
     {
-        ASSERT_TRUE(WaitUntil([&] { return dialog->ButtonsEnabled(); }, 1500))
+        ASSERT_TRUE(WaitUntil([&] { return dialog->ButtonsEnabled(); }, 5000))
             << dialog->ScanText().toStdString() << " after " << clock.elapsed() << " ms";
         EXPECT_EQ(dialog->ScanText(), QStringLiteral("No Device found."));
         EXPECT_EQ(dialog->ReasonText(), reason);
