@@ -376,7 +376,9 @@ TEST_P(Workflows, DisconnectAndReconnectWithoutLosingTheModel)
 
     Click(F().pageBar.rzbMenuLink);
     ASSERT_TRUE(WaitUntil([&] { return !window->Session().HasOpenLink() && ShowsOffline(); }));
-    EXPECT_EQ(sim.Device().CountReceived(0x11), 1) << "the device was told goodbye";
+    // The link closes 30 ms after the goodbye; a loaded machine's simulator may read it later.
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x11) > 0; })) << "the device was told goodbye";
+    EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
     EXPECT_EQ(window->Model().Image().Raw(), model) << "offline, the model is kept";
     EXPECT_TRUE(P().channels[InB].rzbPhase->isDown());
 

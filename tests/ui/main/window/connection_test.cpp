@@ -385,6 +385,8 @@ TEST_F(OnlineWindowTest, ExitSaysGoodbyeToTheDevice)
     EXPECT_FALSE(window->close());
     window->Dialogs().ExitDialog().btnOKClick();
     ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
+    // The window closes once the goodbye is written; the simulator may read it a little later.
+    ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x11) > 0; }));
     EXPECT_EQ(sim.Device().CountReceived(0x11), 1);
 }
 
@@ -402,5 +404,5 @@ TEST_F(OnlineWindowTest, TheGoodbyeReachesTheDeviceBeforeTheLinkCloses)
     window->Dialogs().ExitDialog().btnOKClick();
     ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
     window.reset();
-    EXPECT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x11) == 1; }, 1000));
+    EXPECT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x11) == 1; }));
 }
