@@ -2,6 +2,7 @@
 // 100 ms steps: a rescan pressed, or working offline chosen, while the scan still moves on ends
 // that scan first.
 #include "FakeScreen.h"
+#include "ScanRecord.h"
 #include "SessionDoubles.h"
 #include "SimHost.h"
 #include "WaitUntil.h"
@@ -48,27 +49,12 @@ struct ScanBench {
     // the pseudo-terminal with the buttons still offered, and is trying it now.
     void ExpectMovingOnAfterLinkBroken() const
     {
-        const auto broken = std::find_if(shown.begin(), shown.end(), [](const Shown& s) {
-            return s.status == ConnectionScan::Status::LinkBroken && s.candidate == 1;
-        });
-        ASSERT_NE(broken, shown.end()) << "the missing port showed \"Link Broken\"";
-        EXPECT_TRUE(broken->buttons);
-        const auto next = std::find_if(broken, shown.end(), [](const Shown& s) {
-            return s.status == ConnectionScan::Status::ScanCom && s.candidate == 2;
-        });
-        ASSERT_NE(next, shown.end()) << "the scan moved on after \"Link Broken\"";
-        EXPECT_TRUE(next->buttons) << "the buttons stay offered while the scan moves on";
+        ExpectMovedOnAfterLinkBroken(shown);
+        if (::testing::Test::HasFatalFailure()) return;
         ASSERT_EQ(scan.GetStatus(), ConnectionScan::Status::ScanCom);
         ASSERT_EQ(scan.Candidate(), 2);
         ASSERT_TRUE(session->HasOpenLink());
     }
-
-    // What the scan showed, in order; "Link Broken" lasts only until the scan moves on.
-    struct Shown {
-        ConnectionScan::Status status;
-        int candidate;
-        bool buttons;
-    };
 
     AppReady app;
     Watchdog watchdog{std::chrono::seconds(60)};
@@ -82,7 +68,7 @@ struct ScanBench {
     LUnitControl model{host};
     SessionTimings timings;
     std::unique_ptr<DeviceSession> session;
-    std::vector<Shown> shown;
+    std::vector<ScanShown> shown;
 };
 
 // A serial port that cannot be opened shows "Link Broken" and offers the buttons while its

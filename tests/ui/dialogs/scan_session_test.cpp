@@ -13,6 +13,7 @@
 #include "link/LinkTestSupport.h"
 #include "link/OwnNetwork.h"
 #include "session/FakeScreen.h"
+#include "session/ScanRecord.h"
 #include "session/SessionDoubles.h"
 
 #include <QElapsedTimer>
@@ -135,13 +136,7 @@ TEST_F(ScanSessionTest, TheOfflineButtonEndsAScanThatStillMovesOn)
     // ample, also on a loaded machine.
     Make({missing, sim.PtyPath().toStdString()}, LinkSettings{}, ScanTimings{100, 6000, 300, 3000});
     QSignalSpy offline(dialog.get(), &TfmNetwork::offlineChosen);
-    // What the dialog showed, in order; "Link Broken" lasts only until the scan moves on.
-    struct Shown {
-        ConnectionScan::Status status;
-        int candidate;
-        bool buttons;
-    };
-    std::vector<Shown> shown;
+    std::vector<kt58::test::ScanShown> shown;  // what the dialog showed, in order
     QObject::connect(scan.get(), &ConnectionScan::stateChanged, dialog.get(), [&] {
         shown.push_back({scan->GetStatus(), scan->Candidate(), dialog->ButtonsEnabled()});
     });
@@ -150,16 +145,8 @@ TEST_F(ScanSessionTest, TheOfflineButtonEndsAScanThatStillMovesOn)
     Button("btnOK").userClick();
     ASSERT_TRUE(WaitUntil([&] { return sim.Device().CountReceived(0x10) > 0; }, 10000))
         << "the scan moved on to the pseudo-terminal";
-    const auto broken = std::find_if(shown.begin(), shown.end(), [](const Shown& s) {
-        return s.status == ConnectionScan::Status::LinkBroken && s.candidate == 1;
-    });
-    ASSERT_NE(broken, shown.end()) << "the missing port showed \"Link Broken\"";
-    EXPECT_TRUE(broken->buttons);
-    const auto next = std::find_if(broken, shown.end(), [](const Shown& s) {
-        return s.status == ConnectionScan::Status::ScanCom && s.candidate == 2;
-    });
-    ASSERT_NE(next, shown.end()) << "the scan moved on after \"Link Broken\"";
-    EXPECT_TRUE(next->buttons) << "the buttons stay offered while the scan moves on";
+    kt58::test::ExpectMovedOnAfterLinkBroken(shown);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(scan->GetStatus(), ConnectionScan::Status::ScanCom);
     ASSERT_EQ(scan->Candidate(), 2);
     ASSERT_TRUE(session->HasOpenLink());
