@@ -240,13 +240,12 @@ void LinkCore::OnTimer()
 {
     ReplyWatch::Action action = ReplyWatch::Action::None;
     bool expired = false;
+    const Clock::time_point now = port.Now();
     BSTM frame;
     {
         std::scoped_lock lock(mutex);
         if (state != State::Open) return;
-        const Clock::time_point now = port.Now();
-        const std::optional<Clock::time_point> due = watch.Deadline();
-        expired = due && now >= *due;
+        expired = watch.Due(now);
         action = watch.Expire(now, replyTimeout, retryLimit);
         if (action == ReplyWatch::Action::Resend) frame = transmit;
         if (action == ReplyWatch::Action::GiveUp) transmit.clear();
@@ -254,7 +253,7 @@ void LinkCore::OnTimer()
     // A frame still half assembled when the reply time-out expires, with the line silent for a
     // while, was cut short: the rest of it is not coming, and the answer to the resend must not be
     // appended to it. One still coming in is a late answer and is kept.
-    if (expired && port.Now() - lastBytesAt >= LineSilence) assembler.Reset();
+    if (expired && now - lastBytesAt >= LineSilence) assembler.Reset();
     if (action == ReplyWatch::Action::Resend) WriteOut(frame);
     if (action == ReplyWatch::Action::GiveUp) port.Report(LinkEvent::NoReply);
 }

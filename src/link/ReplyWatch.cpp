@@ -12,7 +12,7 @@ void ReplyWatch::Written(Clock::time_point now, std::chrono::milliseconds timeou
 ReplyWatch::Action ReplyWatch::Expire(Clock::time_point now, std::chrono::milliseconds timeout,
                                       int retryLimit)
 {
-    if (!deadline || now < *deadline) return Action::None;
+    if (!Due(now)) return Action::None;
     deadline = now + timeout;
     if (forcedResends > 0) {
         --forcedResends;

@@ -22,6 +22,8 @@ public:
     void Stop() { deadline.reset(); }
     bool Awaiting() const { return deadline.has_value(); }
     std::optional<Clock::time_point> Deadline() const { return deadline; }
+    // A frame awaits its reply and its time-out has run out.
+    bool Due(Clock::time_point now) const { return deadline && now >= *deadline; }
 
     // Called when the deadline may have passed; the timeout and limit are read per wait.
     Action Expire(Clock::time_point now, std::chrono::milliseconds timeout, int retryLimit);

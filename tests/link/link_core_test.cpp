@@ -64,6 +64,16 @@ public:
         now = t;
     }
     void Receive(const BSTM& bytes) { core.OnBytes(bytes.data(), bytes.size()); }
+    // When each frame from the first'th on was written, counted from origin; each must be this one.
+    std::vector<long> WrittenAt(const BSTM& frame, std::size_t first = 0, long origin = 0) const
+    {
+        std::vector<long> at;
+        for (std::size_t i = first; i < writes.size(); ++i) {
+            EXPECT_EQ(writes[i].frame, frame) << "write " << i;
+            at.push_back(writes[i].at - origin);
+        }
+        return at;
+    }
     std::vector<BSTM> Written() const
     {
         std::vector<BSTM> frames;
@@ -174,12 +184,7 @@ TEST_P(Timeouts, AnUnansweredFrameIsResentThenGivenUp)
     rig.core.Submit(Gain(3, 1), false);
     rig.AdvanceTo(20000);
 
-    std::vector<long> at;
-    for (const auto& w : rig.writes) {
-        EXPECT_EQ(w.frame, Gain(3, 1));
-        at.push_back(w.at);
-    }
-    EXPECT_EQ(at, c.writtenAt);
+    EXPECT_EQ(rig.WrittenAt(Gain(3, 1)), c.writtenAt);
     ASSERT_EQ(rig.events.size(), 1u);
     EXPECT_EQ(rig.events[0].at, c.givenUpAt);
     EXPECT_EQ(rig.events[0].reason, LinkEvent::NoReply);
@@ -227,12 +232,7 @@ TEST_P(ResendBudget, EachRequestHasItsOwnResends)
     if (c.nextFromIdle) rig.core.Submit(Link(3, 1), true);
     rig.AdvanceTo(c.firstAnsweredAt + 20000);
 
-    std::vector<long> at;
-    for (std::size_t i = firstWrites; i < rig.writes.size(); ++i) {
-        EXPECT_EQ(rig.writes[i].frame, Link(3, 1));
-        at.push_back(rig.writes[i].at - c.firstAnsweredAt);
-    }
-    EXPECT_EQ(at, c.nextWrittenAt);
+    EXPECT_EQ(rig.WrittenAt(Link(3, 1), firstWrites, c.firstAnsweredAt), c.nextWrittenAt);
     ASSERT_EQ(rig.events.size(), 1u);
     EXPECT_EQ(rig.events[0].at - c.firstAnsweredAt, c.nextGivenUpAt);
 }
